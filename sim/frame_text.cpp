@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -31,6 +32,16 @@ std::string format(const char* pattern, Args... args)
     std::array<char, 160> text{};
     std::snprintf(text.data(), text.size(), pattern, args...);
     return text.data();
+}
+
+// The pieces one after another, each appended to the text so far (a literal put in front
+// of a temporary string trips a false overlap warning of the optimiser).
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string text;
+    for (const std::string_view piece : pieces)
+        text += piece;
+    return text;
 }
 
 char printable(uint8_t byte)
@@ -84,24 +95,24 @@ std::string details(std::span<const uint8_t> frame, uint16_t code, bool toUnit)
         return format(" %u.%u build %u", unsigned(getU16Le(frame, 6)), unsigned(getU16Le(frame, 8)),
                       unsigned(getU16Le(frame, 10)));
     case MSG_PARAMS:
-        return format(" target %u,", frame.size() > 6 ? unsigned(frame[6]) : 0u) + entriesText(frame);
+        return joined({format(" target %u,", frame.size() > 6 ? unsigned(frame[6]) : 0u), entriesText(frame)});
     case MSG_GLOBALS:
-        return "," + entriesText(frame);
+        return joined({",", entriesText(frame)});
     case MSG_METER_START:
         return format(" port %u stream %u", unsigned(getU16Le(frame, 6)),
                       frame.size() > 8 ? unsigned(frame[8]) : 0u);
     case MSG_LOGIN:
         return loginText(frame, toUnit);
     case MSG_PRESET_HEADER:
-        return " \"" + textAt(frame, 9, 40) + "\""
-            + format(" checksums 0x%08X 0x%08X", unsigned(getU32Le(frame, 52)), unsigned(getU32Le(frame, 56)));
+        return joined({" \"", textAt(frame, 9, 40), "\"",
+                       format(" checksums 0x%08X 0x%08X", unsigned(getU32Le(frame, 52)), unsigned(getU32Le(frame, 56)))});
     case MSG_FLASH_DATA:
         return format(" block %u/%u, %u bytes", unsigned(getU16Le(frame, 6)), unsigned(getU16Le(frame, 8)),
                       unsigned(getU16Le(frame, 10)));
     case MSG_FLASH_ACK:
-        return format(" block %u/%u status %u", unsigned(getU16Le(frame, 6)), unsigned(getU16Le(frame, 8)),
-                      unsigned(getU16Le(frame, 12)))
-            + (frame.size() > 14 ? " \"" + textAt(frame, 14, frame.size()) + "\"" : std::string());
+        return joined({format(" block %u/%u status %u", unsigned(getU16Le(frame, 6)), unsigned(getU16Le(frame, 8)),
+                              unsigned(getU16Le(frame, 12))),
+                       frame.size() > 14 ? joined({" \"", textAt(frame, 14, frame.size()), "\""}) : std::string()});
     default:
         return {};
     }
@@ -114,7 +125,7 @@ std::string describeFrame(std::span<const uint8_t> frame, bool toUnit)
     const uint16_t code = getU16Le(frame, MSG_CODE_OFFSET);
     for (const tcMessageName& entry : MESSAGE_NAMES) {
         if (entry.code == code)
-            return entry.name + details(frame, code, toUnit) + format(" (%zu bytes)", frame.size());
+            return joined({entry.name, details(frame, code, toUnit), format(" (%zu bytes)", frame.size())});
     }
     return format("code %u (%zu bytes)", unsigned(code), frame.size());
 }
