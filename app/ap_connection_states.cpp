@@ -1,9 +1,8 @@
-// The main window's control link: on-line mode, the link callbacks and the login
-// handshake that follows every connection.
+// The main window's control link: the connection state machine (on-line mode, the link
+// callbacks and the login handshake that follows every connection).
 
 #include "app/ap_widget.h"
 
-#include "app/ini_file.h"
 #include "app/xr9_bench.h"
 #include "link/device_list.h"
 #include "link/frame_rx.h"
@@ -13,6 +12,8 @@
 #include "link/tcp_client.h"
 #include "link/unit_reports.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
+#include "settings/ini_file.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -114,6 +115,6 @@ void tcApWidget::slot_disconnect()
     if (!xr9Bench())
         return;
     setState(CONN_OFFLINE);
-    m_globals->setBool(1011, false, TO_GUI);
+    m_globals->setBool(GLOBAL_IS_LOCAL, false, TO_GUI);
     xr9Bench()->restMeters();
 }

@@ -1,4 +1,4 @@
-// The main window's timers and the four slots that act on the dirty marks.
+// The main window's four timers, their slots and the four slots that act on the dirty marks.
 
 #include "app/ap_widget.h"
 
@@ -11,6 +11,22 @@
 #include "model/model_globals.h"
 #include "model/param_dirty_set.h"
 #include "model/param_map.h"
+
+#include <QTimer>
+
+void tcApWidget::createTimers()
+{
+    const auto start = [this](int interval, void (tcApWidget::*slot)()) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(interval);
+        connect(timer, &QTimer::timeout, this, slot, Qt::QueuedConnection);
+        timer->start();
+    };
+    start(101, &tcApWidget::slot_meter_timer);
+    start(100, &tcApWidget::slot_animate_timer);
+    start(2000, &tcApWidget::slot_ping_timer);
+    start(1000, &tcApWidget::slot_crc_check);
+}
 
 // Called on the thread that stored the value, under the model lock: marks and signals only.
 void tcApWidget::onParamChange(void* context, quint16 id, tcChangeFlag flag)

@@ -12,16 +12,17 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 class tcAppFolders;
 class tcDeviceGlobals;
 class tcDeviceList;
 class tcGlobalDirtySet;
 class tcIniFile;
+class tcModelScope;
 class tcParamDirtySet;
 class tcParamMap;
 class tcQTcpClient;
 class tcQuickSave;
+class tcSettingsScope;
 class tcSplash;
 class tcUnitReports;
 class tcXR9Bench;
@@ -148,12 +149,14 @@ private:
 
     std::unique_ptr<tcIniFile> m_settings;
     std::unique_ptr<tcAppFolders> m_folders;
+    std::unique_ptr<tcSettingsScope> m_settingsScope;
     std::unique_ptr<tcParamDirtySet> m_mapSettingsDirty;
     std::unique_ptr<tcParamDirtySet> m_guiSettingsDirty;
     std::unique_ptr<tcGlobalDirtySet> m_mapGlobalsDirty;
     std::unique_ptr<tcGlobalDirtySet> m_guiGlobalsDirty;
     std::unique_ptr<tcDeviceGlobals> m_globals;
     std::unique_ptr<tcParamMap> m_liveMap;
+    std::unique_ptr<tcModelScope> m_modelScope;
     std::unique_ptr<tcDeviceList> m_devices;
     std::unique_ptr<tcUnitReports> m_reports;
     std::unique_ptr<tcQuickSave> m_quickSave;
@@ -172,8 +175,4 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_onlineAction = nullptr;
     std::unique_ptr<tcSplash> m_about;
-    QTimer* m_meterTimer = nullptr;
-    QTimer* m_animateTimer = nullptr;
-    QTimer* m_pingTimer = nullptr;
-    QTimer* m_crcTimer = nullptr;
 };

@@ -1,12 +1,11 @@
 #include "app/xr9_bench.h"
 
-#include "app/ap_widget.h"
-#include "app/ini_file.h"
-#include "app/settings_globals.h"
+#include "gqgui/gqgui_widget.h"
 #include "gqgui/gui_apgraph.h"
 #include "gqgui/gui_checkbox.h"
 #include "gqgui/gui_image.h"
 #include "gqgui/gui_object.h"
+#include "gqgui/skin_log.h"
 #include "groups/group_compressor.h"
 #include "groups/group_deesser.h"
 #include "groups/group_expander.h"
@@ -14,13 +13,16 @@
 #include "groups/group_main.h"
 #include "groups/group_peq.h"
 #include "groups/group_system.h"
+#include "groups/object_ids.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
 #include "model/model_globals.h"
 #include "model/param_list.h"
 #include "model/param_map.h"
 #include "presets/quick_save.h"
+#include "settings/ini_file.h"
+#include "settings/settings_globals.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QPainter>
 
@@ -34,20 +36,22 @@ namespace {
 // Controls that stay usable while the unit is in local mode: navigation, views, status,
 // presets, devices, the on-line switch, passwords and skins.
 constexpr std::array<int, 24> kAlwaysAllowed = {
-    1001, 1002, 1003, 1004, 1005, 1009, 1017, 1019, 1020, 1021, 1023, 1030,
-    1034, 1039, 1040, 1041, 1042, 1043, 1047, 1048, 1049, 1050, 9002, 9003};
+    OBJ_SYS_ABOUT,         OBJ_SYS_MINIMIZE,   OBJ_SYS_EXIT,          OBJ_STAT_ONLINE,
+    OBJ_STAT_DEVICE,       OBJ_METER_IN_RANGE, OBJ_FLOW_INPUT,        OBJ_FLOW_EXPANDER,
+    OBJ_FLOW_DEESSER,      OBJ_FLOW_PEQ,       OBJ_FLOW_COMP,         OBJ_FLOW_SYSTEM,
+    OBJ_GRAPH_INPUT,       OBJ_GRAPH_OUTPUT,   OBJ_TAKE,              OBJ_PRESETS,
+    OBJ_DEVICES,           OBJ_ONLINE,         OBJ_GRAPH_VIEW_AUDIO,  OBJ_GRAPH_VIEW_GR,
+    OBJ_GRAPH_VIEW_CNTRLS, OBJ_GRAPH_VIEW_OSCOPE, OBJ_PASSWORDS,      OBJ_SKIN};
 
-constexpr quint16 kIsLocal = 1011;
-constexpr quint16 kMapStream = 1007;
 
 tcDeviceGlobals* globals() { return deviceGlobals(); }
 
 } // namespace
 
-tcXR9Bench::tcXR9Bench(tcApWidget* host, const QString& skinFolder, tcQuickSave* quickSave)
-    : tcBenchMaster(host, skinFolder), m_window(host), m_quickSave(quickSave)
+tcXR9Bench::tcXR9Bench(tcGQGuiWidget* host, const QString& skinFolder, tcQuickSave* quickSave)
+    : tcBenchMaster(host, skinFolder), m_quickSave(quickSave)
 {
-    m_streamFlag = globals() && globals()->getInt(kMapStream) == 1;
+    m_streamFlag = globals() && globals()->getInt(GLOBAL_MAP_STRM) == 1;
     m_curveOption = option("GRCURVE", 0);
 }
 
@@ -152,10 +156,10 @@ bool tcXR9Bench::interactionLocked(int objectId)
 {
     if (std::find(kAlwaysAllowed.begin(), kAlwaysAllowed.end(), objectId) != kAlwaysAllowed.end())
         return false;
-    if (!globals() || !globals()->getBool(kIsLocal))
+    if (!globals() || !globals()->getBool(GLOBAL_IS_LOCAL))
         return false;
-    if (m_window)
-        m_window->showLocalModeWarning();
+    if (m_localModeWarning)
+        m_localModeWarning();
     return true;
 }
 
@@ -190,15 +194,14 @@ void tcXR9Bench::log(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    // The debug stream ends each line itself.
-    qDebug().noquote() << QByteArray(buffer).chopped(QByteArray(buffer).endsWith('\n') ? 1 : 0);
+    writeSkinLog(buffer);
 }
 
 void tcXR9Bench::setStreamFlag(bool output)
 {
     m_streamFlag = output;
     if (globals())
-        globals()->setInt(kMapStream, output ? 1 : 0, TO_UNIT);
+        globals()->setInt(GLOBAL_MAP_STRM, output ? 1 : 0, TO_UNIT);
     if (m_main) {
         m_main->refreshGraphSourceButtons();
         if (tcGuiApGraph* graph = m_main->graph())
@@ -265,17 +268,17 @@ void tcXR9Bench::refreshGlobal(quint16 id)
     if (!m_main || !globals())
         return;
     switch (id) {
-    case 1006: m_main->setSwitch(tcControlGroupMain::GRAPH_VIEW_OSCOPE, globals()->getBool(id)); break;
-    case 1007:
+    case GLOBAL_OSCOPE: m_main->setSwitch(OBJ_GRAPH_VIEW_OSCOPE, globals()->getBool(id)); break;
+    case GLOBAL_MAP_STRM:
         m_streamFlag = globals()->getInt(id) == 1;
         m_main->refreshGraphSourceButtons();
         break;
-    case 1011: m_main->refreshLocalLamp(); break;
-    case 1013:
+    case GLOBAL_IS_LOCAL: m_main->refreshLocalLamp(); break;
+    case GLOBAL_AES_MUTE:
         if (m_system)
             m_system->refreshAesMute();
         break;
-    case 1014: m_main->refreshPhantomLamp(); break;
+    case GLOBAL_PNTM_PWR: m_main->refreshPhantomLamp(); break;
     default: break;
     }
 }
@@ -291,9 +294,12 @@ void tcXR9Bench::setStatusDisplay(int displayId, const QString& text, int colour
 void tcXR9Bench::setOnlineSwitch(bool on)
 {
     // Only the box: the on-line wish itself is the main window's to store.
-    if (tcGuiCheckBox* box = m_main ? m_main->checkBox(tcControlGroupMain::ONLINE) : nullptr)
+    if (tcGuiCheckBox* box = m_main ? m_main->checkBox(OBJ_ONLINE) : nullptr)
         box->setChecked(on);
 }
+
+// The panel reads the whole datagram the meter receiver keeps.
+static_assert(tcControlGroupMain::METER_DATAGRAM_BYTES == METER_DATAGRAM_SIZE);
 
 void tcXR9Bench::meterUpdate(const tMeterDatagram& datagram)
 {

@@ -2,19 +2,19 @@
 
 #include "gqgui/bench_master.h"
 #include "groups/group_host.h"
+#include "groups/group_main.h"
 #include "link/meter_iface.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
-class tcApWidget;
 class tcControlGroup;
 class tcControlGroupCompressor;
 class tcControlGroupDeEsser;
 class tcControlGroupExpander;
 class tcControlGroupInput;
-class tcControlGroupMain;
 class tcControlGroupParametric;
 class tcControlGroupSystem;
 class tcQuickSave;
@@ -25,13 +25,13 @@ class tcQuickSave;
 class tcXR9Bench : public tcBenchMaster, public tcGroupHost
 {
 public:
-    static constexpr int STAT_ONLINE_ID = 1004;
-    static constexpr int STAT_DEVICE_ID = 1005;
-    static constexpr int STAT_PRESET_ID = 1006;
-
     // host may be none (off-screen use); quickSave is borrowed and may be none.
-    tcXR9Bench(tcApWidget* host, const QString& skinFolder, tcQuickSave* quickSave = nullptr);
+    tcXR9Bench(tcGQGuiWidget* host, const QString& skinFolder, tcQuickSave* quickSave = nullptr);
     ~tcXR9Bench() override;
+
+    // Tells the user a gesture was refused because the unit is in local mode; the window
+    // that hosts the bench gives it. Without one the gesture is refused silently.
+    void setLocalModeWarning(std::function<void()> warn) { m_localModeWarning = std::move(warn); }
 
     bool interactionLocked(int objectId) override;
     void fitWindow() override;
@@ -71,7 +71,7 @@ private:
     tcControlGroup* groupForIndex(int index) const;
     template <typename Fn> void forEachProcessingGroup(Fn fn) const;
 
-    tcApWidget* m_window;
+    std::function<void()> m_localModeWarning;
     tcQuickSave* m_quickSave;
     int m_width = 300;
     int m_height = 150;

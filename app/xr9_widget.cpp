@@ -1,7 +1,5 @@
 #include "app/xr9_widget.h"
 
-#include "app/app_folders.h"
-#include "app/ini_file.h"
 #include "app/xr9_bench.h"
 #include "gqgui/skin_pack.h"
 #include "groups/group_main.h"
@@ -10,6 +8,8 @@
 #include "model/model_globals.h"
 #include "model/param_dirty_set.h"
 #include "model/param_list.h"
+#include "settings/app_folders.h"
+#include "settings/ini_file.h"
 
 #include <QMessageBox>
 
@@ -49,6 +49,7 @@ int XR9Widget::loadSkin(const QString& name, bool packed)
     }
     setBench(nullptr);
     auto bench = std::make_unique<tcXR9Bench>(this, source, quickSave());
+    bench->setLocalModeWarning([this] { showLocalModeWarning(); });
     tcXR9Bench* loaded = bench.get();
     setBench(std::move(bench));
     const int result = loaded->load();
@@ -98,7 +99,7 @@ void XR9Widget::redrawMarkedGlobals()
     tcXR9Bench* bench = xr9Bench();
     for (quint16 id = firstGlobalId(); id != ID_END; id = nextGlobalId(id)) {
         // The password, lock and access words are not shown.
-        if (guiGlobalsDirty()->take(id) && bench && id > 1002)
+        if (guiGlobalsDirty()->take(id) && bench && id > GLOBAL_ACCESS)
             bench->refreshGlobal(id);
     }
 }

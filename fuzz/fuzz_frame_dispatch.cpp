@@ -9,7 +9,7 @@
 #include "link/message_dispatch.h"
 #include "link/unit_reports.h"
 #include "model/device_globals.h"
-#include "model/model_globals.h"
+#include "model/model_scope.h"
 #include "model/param_map.h"
 
 #include <algorithm>
@@ -39,8 +39,7 @@ void setUpOnce()
     static CountingSink sink;
     map.setNotify(ignoreChange, nullptr);
     globals.setNotify(ignoreChange, nullptr);
-    setLiveMap(&map);
-    setDeviceGlobals(&globals);
+    static const tcModelScope scope({.globals = &globals, .liveMap = &map});
     setLinkEvents(tcLinkEvents(), &reports);
     setFlashAckSink(&sink);
 }

@@ -2,6 +2,7 @@
 
 #include "gqgui/gqgui_widget.h"
 #include "gqgui/gui_image.h"
+#include "gqgui/skin_log.h"
 
 #include <QDir>
 
@@ -32,7 +33,7 @@ tcSkinFont* tcBenchMaster::fontByName(const QString& name)
 int tcBenchMaster::load()
 {
     clear();
-    log("Opening skin file");
+    log("%s", SKIN_LOG_OPENING);
     tcSkinLoader loader(*this, m_tables);
     if (m_opener)
         loader.setOpener(m_opener);

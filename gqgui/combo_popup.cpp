@@ -1,34 +1,26 @@
 #include "gqgui/combo_popup.h"
 
 #include "gqgui/gui_combo.h"
-#include "gqgui/gui_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-tcComboPopup::tcComboPopup(tcGuiCombo* combo, QWidget* parent)
-    : QWidget(parent),
-      m_combo(combo),
-      m_rowHeight(std::max(combo->height(), 1)),
-      m_rows(0),
-      m_scrollBar(false),
-      m_barWidth(combo->arrowWidth() > 0 ? combo->arrowWidth() : LIST_SCROLL_BAR_WIDTH)
+tcComboPopup::tcComboPopup(tcGuiCombo* combo, QWidget* parent) : QWidget(parent), m_combo(combo)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     const int count = int(combo->items().size());
     // Never fewer than one row, never blank rows below the last item.
     const int wanted = std::max(combo->dropRows(), 1);
-    m_scrollBar = count > wanted;
-    m_rows = m_scrollBar ? std::max(wanted, MIN_SCROLL_ROWS) : std::max(count, 1);
-    m_scrollBar = count > m_rows;
+    const int rows = count > wanted ? std::max(wanted, MIN_SCROLL_ROWS) : std::max(count, 1);
+    const int rowHeight = std::max(combo->height(), 1);
+    m_rows.setLayout(rows, rowHeight, combo->arrowWidth() > 0 ? combo->arrowWidth() : LIST_SCROLL_BAR_WIDTH);
+    m_rows.fit(count);
     // The current item heads the list, as far as the list can still be filled.
-    m_first = std::clamp(combo->index(), 0, std::max(count - m_rows, 0));
-    if (m_scrollBar)
-        m_thumb = m_first * travel() / (count - m_rows);
-    resize(combo->width(), m_rows * m_rowHeight);
+    m_rows.scrollTo(combo->index(), count - rows);
+    resize(combo->width(), rows * rowHeight);
 }
 
 void tcComboPopup::paintEvent(QPaintEvent*)
@@ -37,44 +29,25 @@ void tcComboPopup::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     paintRows(painter);
-    if (m_scrollBar)
-        paintScrollBar(painter);
+    // As in the list box, the thumb is cut from the combo's arrow bitmap.
+    if (m_rows.hasScrollBar())
+        m_rows.paintScrollBar(painter, QRect(width() - m_rows.barWidth(), 0, m_rows.barWidth(), height()),
+                              m_combo->bitmap(), m_combo->colors());
 }
 
 void tcComboPopup::paintRows(QPainter& painter)
 {
-    const tcListColors& colors = m_combo->colors();
-    const int textWidth = width() - (m_scrollBar ? m_barWidth : 0);
+    const int textWidth = width() - (m_rows.hasScrollBar() ? m_rows.barWidth() : 0);
+    const int rowHeight = m_rows.rowHeight();
     painter.setFont(m_combo->listDrawingFont());
-    for (int row = 0; row < m_rows; ++row) {
-        const int item = m_first + row;
-        QRgb fg = colors.fgList;
-        QRgb bg = colors.bgList;
-        if (item == m_combo->index()) {
-            fg = colors.fgSelect;
-            bg = colors.bgSelect;
-        } else if (row == m_hoverRow) {
-            fg = colors.fgHilite;
-            bg = colors.bgHilite;
-        }
-        const QRect rect(0, row * m_rowHeight, textWidth, m_rowHeight);
-        painter.fillRect(rect, QColor::fromRgba(bg));
-        painter.setPen(QColor::fromRgba(fg));
-        painter.drawText(rect.adjusted(TEXT_INDENT, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         m_combo->items().value(item));
+    for (int row = 0; row < m_rows.rows(); ++row) {
+        const int item = m_rows.first() + row;
+        const tcListRows::Look look = item == m_combo->index() ? tcListRows::LOOK_SELECTED
+                                      : row == m_hoverRow      ? tcListRows::LOOK_HILITE
+                                                               : tcListRows::LOOK_PLAIN;
+        tcListRows::paintRow(painter, QRect(0, row * rowHeight, textWidth, rowHeight), m_combo->items().value(item),
+                             look, m_combo->colors());
     }
-}
-
-void tcComboPopup::paintScrollBar(QPainter& painter)
-{
-    const tcListColors& colors = m_combo->colors();
-    const int left = width() - m_barWidth;
-    painter.fillRect(left, 0, m_barWidth, height(), QColor::fromRgba(colors.bgRail));
-    // As in the list box: a thumb one row high, cut from the combo's arrow bitmap.
-    if (tcGuiImage* bitmap = m_combo->bitmap())
-        bitmap->drawSectionPart(painter, left, m_thumb, 0, QRect(0, 0, m_barWidth, m_rowHeight));
-    else
-        painter.fillRect(left, m_thumb, m_barWidth, m_rowHeight, QColor::fromRgba(colors.fgList));
 }
 
 void tcComboPopup::mousePressEvent(QMouseEvent* event)
@@ -83,13 +56,12 @@ void tcComboPopup::mousePressEvent(QMouseEvent* event)
         return;
     const QPoint pos = event->position().toPoint();
     if (onScrollBar(pos)) {
-        m_dragging = true;
-        m_dragY = pos.y();
+        m_rows.startDrag(pos.y());
         return;
     }
     const int row = rowAt(pos);
     if (row >= 0)
-        choose(m_first + row);
+        choose(m_rows.first() + row);
 }
 
 void tcComboPopup::mouseMoveEvent(QMouseEvent* event)
@@ -97,10 +69,7 @@ void tcComboPopup::mouseMoveEvent(QMouseEvent* event)
     if (!m_combo)
         return;
     const QPoint pos = event->position().toPoint();
-    if (m_dragging && travel() > 0) {
-        m_thumb = std::clamp(m_thumb + pos.y() - m_dragY, 0, travel());
-        m_dragY = pos.y();
-        m_first = (itemCount() - m_rows) * m_thumb / travel();
+    if (m_rows.dragTo(pos.y(), itemCount() - m_rows.rows())) {
         update();
         return;
     }
@@ -114,7 +83,7 @@ void tcComboPopup::mouseMoveEvent(QMouseEvent* event)
 void tcComboPopup::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+        m_rows.stopDrag();
     else if (event->button() == Qt::RightButton)
         close();
 }
@@ -136,18 +105,13 @@ int tcComboPopup::rowAt(const QPoint& pos) const
 {
     if (!rect().contains(pos))
         return -1;
-    const int row = pos.y() / m_rowHeight;
-    return row < m_rows && m_first + row < itemCount() ? row : -1;
+    const int row = pos.y() / m_rows.rowHeight();
+    return row < m_rows.rows() && m_rows.first() + row < itemCount() ? row : -1;
 }
 
 bool tcComboPopup::onScrollBar(const QPoint& pos) const
 {
-    return m_scrollBar && rect().contains(pos) && pos.x() >= width() - m_barWidth;
-}
-
-int tcComboPopup::travel() const
-{
-    return (m_rows - 1) * m_rowHeight;
+    return m_rows.hasScrollBar() && rect().contains(pos) && pos.x() >= width() - m_rows.barWidth();
 }
 
 void tcComboPopup::choose(int item)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gqgui/list_rows.h"
+
 #include <QWidget>
 
 class tcGuiCombo;
@@ -14,19 +16,18 @@ class tcComboPopup : public QWidget
 public:
     // At least this many rows are shown once a scroll bar is needed.
     static constexpr int MIN_SCROLL_ROWS = 3;
-    static constexpr int TEXT_INDENT = 3;
 
     tcComboPopup(tcGuiCombo* combo, QWidget* parent);
 
     // Forgets the combo: from then on the list only waits to be deleted.
     void detach() { m_combo = nullptr; }
 
-    int rows() const { return m_rows; }
-    int rowHeight() const { return m_rowHeight; }
-    bool hasScrollBar() const { return m_scrollBar; }
-    int scrollBarWidth() const { return m_barWidth; }
-    int firstItem() const { return m_first; }
-    int thumbPosition() const { return m_thumb; }
+    int rows() const { return m_rows.rows(); }
+    int rowHeight() const { return m_rows.rowHeight(); }
+    bool hasScrollBar() const { return m_rows.hasScrollBar(); }
+    int scrollBarWidth() const { return m_rows.barWidth(); }
+    int firstItem() const { return m_rows.first(); }
+    int thumbPosition() const { return m_rows.thumb(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,20 +40,10 @@ private:
     int itemCount() const;
     int rowAt(const QPoint& pos) const;
     bool onScrollBar(const QPoint& pos) const;
-    // Distance the thumb can travel.
-    int travel() const;
     void paintRows(QPainter& painter);
-    void paintScrollBar(QPainter& painter);
     void choose(int item);
 
     tcGuiCombo* m_combo;
-    int m_rowHeight;
-    int m_rows;
-    bool m_scrollBar;
-    int m_barWidth;
-    int m_first = 0;
+    tcListRows m_rows;
     int m_hoverRow = -1;
-    int m_thumb = 0;
-    bool m_dragging = false;
-    int m_dragY = 0;
 };

@@ -13,7 +13,8 @@ tcGuiButton::tcGuiButton(const QString& id, tcBench* bench, int serial)
 void tcGuiButton::finishLoading()
 {
     defaultCaptionFont("GQGUI_HFONT");
-    sizeFromBitmap(m_bitmap);
+    if (m_bitmap)
+        setSize(m_bitmap->loadedSectionSize());
     setBoundsFromGeometry();
     // The anchor is placed before the caption box is measured from it.
     if (!m_captionXGiven)

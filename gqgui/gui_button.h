@@ -2,6 +2,8 @@
 
 #include "gqgui/gui_object.h"
 
+class tcGuiImage;
+
 // A push button drawn from a 12-section bitmap (four styles of normal, hover and
 // pressed), with optional auto-repeat while held. GUI thread only.
 class tcGuiButton : public tcGuiObject

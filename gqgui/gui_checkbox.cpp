@@ -12,7 +12,8 @@ tcGuiCheckBox::tcGuiCheckBox(const QString& id, tcBench* bench, int serial)
 void tcGuiCheckBox::finishLoading()
 {
     defaultCaptionFont("GQGUI_HFONT");
-    sizeFromBitmap(m_bitmap);
+    if (m_bitmap)
+        setSize(m_bitmap->loadedSectionSize());
     setBoundsFromGeometry();
     updateCaptionBounds(m_captionAlign);
     m_loaded = true;

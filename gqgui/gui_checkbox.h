@@ -2,6 +2,8 @@
 
 #include "gqgui/gui_object.h"
 
+class tcGuiImage;
+
 // A two-state switch drawn from a 6-section bitmap (unchecked and checked, each
 // normal, hover and pressed) that toggles when a press is released on it. GUI thread only.
 class tcGuiCheckBox : public tcGuiObject

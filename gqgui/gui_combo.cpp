@@ -3,7 +3,6 @@
 #include "gqgui/bench.h"
 #include "gqgui/combo_popup.h"
 #include "gqgui/gui_image.h"
-#include "gqgui/skin_font.h"
 
 #include <QPainter>
 
@@ -31,12 +30,10 @@ int rollStep(int count)
     return 0;
 }
 
-constexpr int TEXT_INDENT = 3;
-
 } // namespace
 
 tcGuiCombo::tcGuiCombo(const QString& id, tcBench* bench, int serial)
-    : tcGuiObject(id, bench, serial, GUI_KIND_COMBO)
+    : tcGuiList(id, bench, serial, GUI_KIND_COMBO)
 {
     m_width = 50;
     m_height = 20;
@@ -52,11 +49,8 @@ tcGuiCombo::~tcGuiCombo()
 std::unique_ptr<tcGuiObject> tcGuiCombo::clone(tcBench* bench) const
 {
     auto copy = std::make_unique<tcGuiCombo>(*this);
-    copy->rebind(bench);
+    copy->rebindList(bench);
     copy->m_popup = nullptr;
-    copy->m_bitmap = copy->counterpart(m_bitmap);
-    if (m_listFont)
-        copy->m_listFont = bench ? bench->fontByName(m_listFont->name().text()) : nullptr;
     copy->m_pressing = copy->m_arrowActive = false;
     copy->m_hilite = copy->m_pressedArrow = ARROW_NONE;
     copy->m_step = nullptr;
@@ -66,21 +60,14 @@ std::unique_ptr<tcGuiObject> tcGuiCombo::clone(tcBench* bench) const
 
 void tcGuiCombo::finishLoading()
 {
-    defaultCaptionFont("GQGUI_HFONT");
-    if (!m_listFont && m_bench)
-        m_listFont = m_bench->fontByName(QStringLiteral("GQGUI_HFONT"));
+    defaultListFonts();
     if (m_bitmap) {
         m_bitmap->finishLoading();
         m_arrowWidth = m_bitmap->sectionWidth();
         m_height = m_bitmap->height();
     }
     setBoundsFromGeometry();
-    if (!m_captionXGiven)
-        m_captionX = 0;
-    if (!m_captionYGiven)
-        m_captionY = DEFAULT_CAPTION_Y;
-    // Measured with the alignment the caption is drawn with, after its anchor is final.
-    updateCaptionBounds(m_captionAlign);
+    placeCaption();
     m_loaded = true;
 }
 
@@ -88,18 +75,6 @@ void tcGuiCombo::hide()
 {
     closeDropDown();
     tcGuiObject::hide();
-}
-
-void tcGuiCombo::setCaptionX(int x)
-{
-    m_captionX = x;
-    m_captionXGiven = true;
-}
-
-void tcGuiCombo::setCaptionY(int y)
-{
-    m_captionY = y;
-    m_captionYGiven = true;
 }
 
 bool tcGuiCombo::mousePress(int x, int y)
@@ -192,7 +167,7 @@ void tcGuiCombo::paint(QPainter& painter)
     if (!isDisabledLook()) {
         painter.setPen(QColor::fromRgba(m_colors.fg));
         painter.setFont(listDrawingFont());
-        const QRect text(m_x + TEXT_INDENT, m_y, m_width - m_arrowWidth - TEXT_INDENT, m_height);
+        const QRect text(m_x + LIST_TEXT_INDENT, m_y, m_width - m_arrowWidth - LIST_TEXT_INDENT, m_height);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          m_type == TYPE_USER ? m_userText : m_items.value(m_index));
     }
@@ -254,11 +229,6 @@ void tcGuiCombo::setCallbacks(StepFn step, EditFn edit, DoubleClickFn doubleClic
 tcComboPopup* tcGuiCombo::popup() const
 {
     return m_popup.data();
-}
-
-QFont tcGuiCombo::listDrawingFont() const
-{
-    return m_listFont ? m_listFont->font() : captionDrawingFont();
 }
 
 tcGuiCombo::Arrow tcGuiCombo::arrowAt(int x, int y) const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "gqgui/gui_object.h"
-#include "gqgui/list_colors.h"
+#include "gqgui/gui_list.h"
 #include "gqgui/value_entry.h"
 
 #include <QPointer>
@@ -12,7 +11,7 @@ class tcComboPopup;
 // A value chooser with up and down arrows at its right end: DROP opens a drop-down list,
 // ROLL steps through its items, USER reports the steps and shows a text set by its
 // controller. Its arrows may auto-roll while held. GUI thread only.
-class tcGuiCombo : public tcGuiObject
+class tcGuiCombo : public tcGuiList
 {
 public:
     // Reports a new index (DROP, ROLL) or a step (USER): (context, parameterId, value).
@@ -28,8 +27,6 @@ public:
     static constexpr int SECTION_DOWN_HILITE = 2;
     static constexpr int SECTION_UP_PRESSED = 3;
     static constexpr int SECTION_DOWN_PRESSED = 4;
-    // Caption position when the skin gives none: above the combo.
-    static constexpr int DEFAULT_CAPTION_Y = -12;
     // Auto-roll: no step before this many ticks; a release after this many adds none.
     static constexpr int ROLL_DELAY = 4;
     static constexpr int ROLL_RELEASE_LIMIT = 6;
@@ -41,8 +38,6 @@ public:
     std::unique_ptr<tcGuiObject> clone(tcBench* bench) const override;
     void finishLoading() override;
     void hide() override;
-    void setCaptionX(int x) override;
-    void setCaptionY(int y) override;
     bool mousePress(int x, int y) override;
     void mouseRelease(int x, int y) override;
     void mouseDrag(int x, int y, int modifiers) override;
@@ -65,9 +60,6 @@ public:
     void setType(int type);
     void setReverse(bool on) { m_reverse = on; }
     void setDropRows(int rows) { m_dropRows = rows; }
-    void setListFont(tcSkinFont* font) { m_listFont = font; }
-    void setColors(const tcListColors& colors) { m_colors = colors; }
-    void setBitmap(tcGuiImage* bitmap) { m_bitmap = bitmap; }
     void setUnits(const QString& units) { m_entry.setUnits(units); }
     void setDlgRegExp(const QString& regExp) { m_entry.setRegExp(regExp); }
     void setEditable(bool on) { m_entry.setEditable(on); }
@@ -80,10 +72,6 @@ public:
     int type() const { return m_type; }
     bool reverse() const { return m_reverse; }
     int dropRows() const { return m_dropRows; }
-    tcSkinFont* listFont() const { return m_listFont; }
-    QFont listDrawingFont() const;
-    const tcListColors& colors() const { return m_colors; }
-    tcGuiImage* bitmap() const { return m_bitmap; }
     int arrowWidth() const { return m_arrowWidth; }
     int repeatCount() const { return m_repeatCount; }
     bool arrowActive() const { return m_arrowActive; }
@@ -106,20 +94,15 @@ private:
     QStringList m_items;
     int m_index = 0;
     QString m_userText;
-    tcGuiImage* m_bitmap = nullptr;
     int m_arrowWidth = 0;
     int m_dropRows = 4;
     bool m_reverse = false;
     tcValueEntry m_entry;
-    tcSkinFont* m_listFont = nullptr;
-    tcListColors m_colors;
     bool m_arrowActive = false;
     bool m_pressing = false;
     Arrow m_pressedArrow = ARROW_NONE;
     Arrow m_hilite = ARROW_NONE;
     int m_repeatCount = 0;
-    bool m_captionXGiven = false;
-    bool m_captionYGiven = false;
     StepFn m_step = nullptr;
     QPointer<tcComboPopup> m_popup;
 };

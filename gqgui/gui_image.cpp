@@ -1,5 +1,7 @@
 #include "gqgui/gui_image.h"
 
+#include "gqgui/bench.h"
+
 #include <QBitmap>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +41,19 @@ void tcGuiImage::finishLoading()
     }
     setBoundsFromGeometry();
     m_captionBox = m_bounds;
+}
+
+QSize tcGuiImage::loadedSectionSize()
+{
+    finishLoading();
+    return QSize(sectionWidth(), m_height);
+}
+
+tcGuiImage* tcGuiImage::counterpart(const tcGuiImage* image, tcBench* bench)
+{
+    if (!image || !bench)
+        return nullptr;
+    return static_cast<tcGuiImage*>(bench->objects().find(image->id(), GUI_KIND_IMAGE));
 }
 
 const QPixmap& tcGuiImage::picture() const

@@ -50,6 +50,13 @@ public:
     bool hasPixmap() const { return !picture().isNull(); }
     // Width of one section.
     int sectionWidth() const { return m_width / m_sections; }
+    // Finishes loading, then gives the size of one section: the size an object drawn from
+    // the bitmap takes as its own.
+    QSize loadedSectionSize();
+
+    // The image of the same id in another bench, for clones; none for no image, no bench
+    // or a bench without it.
+    static tcGuiImage* counterpart(const tcGuiImage* image, tcBench* bench);
 
     void drawAt(QPainter& painter, int x, int y) const;
     void drawScaled(QPainter& painter, const QRect& target) const;

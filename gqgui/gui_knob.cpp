@@ -71,52 +71,29 @@ int withModifiers(int step, int modifiers, int shiftFactor)
 } // namespace
 
 tcGuiKnob::tcGuiKnob(const QString& id, tcBench* bench, int serial)
-    : tcGuiObject(id, bench, serial, GUI_KIND_KNOB)
+    : tcGuiValueControl(id, bench, serial, GUI_KIND_KNOB)
 {
     m_width = 20;
     m_height = 20;
-    m_minimum = 0;
-    m_maximum = 255;
 }
 
 std::unique_ptr<tcGuiObject> tcGuiKnob::clone(tcBench* bench) const
 {
     auto copy = std::make_unique<tcGuiKnob>(*this);
     copy->rebind(bench);
-    copy->m_bitmap = copy->counterpart(m_bitmap);
-    copy->m_pressed = false;
-    copy->m_change = nullptr;
+    copy->m_bitmap = tcGuiImage::counterpart(m_bitmap, bench);
     return copy;
 }
 
 void tcGuiKnob::finishLoading()
 {
     defaultCaptionFont("GQGUI_HFONT");
-    sizeFromBitmap(m_bitmap);
+    if (m_bitmap)
+        setSize(m_bitmap->loadedSectionSize());
     m_ringMask = ringMask(m_style, m_value, m_minimum, m_maximum);
     setBoundsFromGeometry();
     updateCaptionBounds(m_captionAlign);
     m_loaded = true;
-}
-
-bool tcGuiKnob::mousePress(int x, int y)
-{
-    if (inputRefused())
-        return false;
-    m_pressX = x;
-    m_pressY = y;
-    m_pressed = true;
-    update();
-    return true;
-}
-
-void tcGuiKnob::mouseRelease(int x, int y)
-{
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    m_hover = hitTest(x, y);
-    update();
 }
 
 void tcGuiKnob::mouseDrag(int x, int y, int modifiers)
@@ -136,16 +113,6 @@ void tcGuiKnob::wheel(int delta, int modifiers)
     if (inputRefused())
         return;
     applyStep(withModifiers(delta, modifiers, SHIFT_WHEEL_FACTOR));
-}
-
-bool tcGuiKnob::acceptsWheel() const
-{
-    return true;
-}
-
-bool tcGuiKnob::wantsHover() const
-{
-    return true;
 }
 
 void tcGuiKnob::paint(QPainter& painter)
@@ -190,19 +157,13 @@ void tcGuiKnob::setStyle(int style)
         m_style = style;
 }
 
-void tcGuiKnob::setValue(int value)
+void tcGuiKnob::followValue()
 {
-    if (store(value) && m_visible)
-        update();
+    m_ringMask = ringMask(m_style, m_value, m_minimum, m_maximum);
 }
 
-// A maximum below the minimum leaves an empty range at the minimum.
-void tcGuiKnob::setRange(int minimum, int maximum)
+void tcGuiKnob::showValue()
 {
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-    store(m_value);
-    m_ringMask = ringMask(m_style, m_value, m_minimum, m_maximum);
     if (m_visible)
         update();
 }
@@ -211,19 +172,8 @@ void tcGuiKnob::applyStep(int step)
 {
     if (store(m_value + step)) {
         update();
-        if (m_change)
-            m_change(m_context, m_parameterId, m_value);
+        report();
     }
-}
-
-bool tcGuiKnob::store(int value)
-{
-    const int clamped = qBound(m_minimum, value, m_maximum);
-    if (clamped == m_value)
-        return false;
-    m_value = clamped;
-    m_ringMask = ringMask(m_style, m_value, m_minimum, m_maximum);
-    return true;
 }
 
 int tcGuiKnob::simpleSection() const

@@ -2,6 +2,8 @@
 
 #include "gqgui/gui_object.h"
 
+class tcGuiImage;
+
 // A static caption, optionally over a bitmap scaled into its rectangle; takes no input.
 // GUI thread only.
 class tcGuiLabel : public tcGuiObject

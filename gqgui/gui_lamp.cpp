@@ -14,7 +14,8 @@ tcGuiLamp::tcGuiLamp(const QString& id, tcBench* bench, int serial)
 void tcGuiLamp::finishLoading()
 {
     defaultCaptionFont("GQGUI_HFONT");
-    sizeFromBitmap(m_bitmap);
+    if (m_bitmap)
+        setSize(m_bitmap->loadedSectionSize());
     setBoundsFromGeometry();
     updateCaptionBounds(m_captionAlign);
     m_loaded = true;

@@ -2,6 +2,8 @@
 
 #include "gqgui/gui_object.h"
 
+class tcGuiImage;
+
 // An indicator that shows the bitmap section of its state; it takes no input (presses on
 // it are refused). GUI thread only.
 class tcGuiLamp : public tcGuiObject

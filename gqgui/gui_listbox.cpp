@@ -1,6 +1,5 @@
 #include "gqgui/gui_listbox.h"
 
-#include "gqgui/bench.h"
 #include "gqgui/gui_image.h"
 #include "gqgui/skin_font.h"
 
@@ -15,7 +14,7 @@ static_assert(std::size(LISTBOX_TYPE_NAMES) == tcGuiListbox::TYPE_COUNT);
 }
 
 tcGuiListbox::tcGuiListbox(const QString& id, tcBench* bench, int serial)
-    : tcGuiObject(id, bench, serial, GUI_KIND_LISTBOX)
+    : tcGuiList(id, bench, serial, GUI_KIND_LISTBOX)
 {
     m_width = 50;
     m_height = 20;
@@ -24,12 +23,9 @@ tcGuiListbox::tcGuiListbox(const QString& id, tcBench* bench, int serial)
 std::unique_ptr<tcGuiObject> tcGuiListbox::clone(tcBench* bench) const
 {
     auto copy = std::make_unique<tcGuiListbox>(*this);
-    copy->rebind(bench);
-    copy->m_bitmap = copy->counterpart(m_bitmap);
-    if (m_listFont)
-        copy->m_listFont = bench ? bench->fontByName(m_listFont->name().text()) : nullptr;
+    copy->rebindList(bench);
     copy->m_hovered = -1;
-    copy->m_thumbDragging = false;
+    copy->m_rows.stopDrag();
     copy->m_single = nullptr;
     copy->m_multi = nullptr;
     return copy;
@@ -37,62 +33,40 @@ std::unique_ptr<tcGuiObject> tcGuiListbox::clone(tcBench* bench) const
 
 void tcGuiListbox::finishLoading()
 {
-    defaultCaptionFont("GQGUI_HFONT");
-    if (!m_listFont && m_bench)
-        m_listFont = m_bench->fontByName(QStringLiteral("GQGUI_HFONT"));
+    defaultListFonts();
+    int barWidth = m_rows.barWidth();
     if (m_bitmap) {
         m_bitmap->finishLoading();
-        m_barWidth = std::max(m_bitmap->sectionWidth(), 1);
+        barWidth = std::max(m_bitmap->sectionWidth(), 1);
     }
     // A font without spacing would make every row zero high.
-    m_rowHeight = std::max(m_listFont ? m_listFont->space() : 0, 1);
-    m_visibleRows = m_height / m_rowHeight;
-    m_textWidth = m_width - m_barWidth;
+    const int rowHeight = std::max(m_listFont ? m_listFont->space() : 0, 1);
+    m_rows.setLayout(m_height / rowHeight, rowHeight, barWidth);
+    m_textWidth = m_width - barWidth;
     setBoundsFromGeometry();
-    if (!m_captionXGiven)
-        m_captionX = 0;
-    if (!m_captionYGiven)
-        m_captionY = DEFAULT_CAPTION_Y;
-    updateCaptionBounds(m_captionAlign);
-    updateScrollState();
+    placeCaption();
+    m_rows.fit(itemCount());
     m_loaded = true;
-}
-
-void tcGuiListbox::setCaptionX(int x)
-{
-    m_captionX = x;
-    m_captionXGiven = true;
-}
-
-void tcGuiListbox::setCaptionY(int y)
-{
-    m_captionY = y;
-    m_captionYGiven = true;
 }
 
 bool tcGuiListbox::mousePress(int x, int y)
 {
     if (m_inputFlags != 0 || !onScrollBar(x, y))
         return false;
-    m_thumbDragging = true;
-    m_lastDragY = y;
+    m_rows.startDrag(y);
     return true;
 }
 
 void tcGuiListbox::mouseRelease(int x, int y)
 {
-    m_thumbDragging = false;
+    m_rows.stopDrag();
     tcGuiObject::mouseRelease(x, y);
 }
 
 void tcGuiListbox::mouseDrag(int, int y, int)
 {
-    if (!m_thumbDragging || travel() <= 0)
-        return;
-    m_thumb = std::clamp(m_thumb + y - m_lastDragY, 0, travel());
-    m_lastDragY = y;
-    m_topRow = lastTopRow() * m_thumb / travel();
-    update();
+    if (m_rows.dragTo(y, lastTopRow()))
+        update();
 }
 
 void tcGuiListbox::mouseHover(int x, int y, int)
@@ -135,43 +109,24 @@ void tcGuiListbox::paint(QPainter& painter)
     painter.fillRect(m_bounds, QColor::fromRgba(m_colors.bg));
     if (!isDisabledLook())
         paintRows(painter);
-    if (m_scrollNeeded)
-        paintScrollBar(painter);
+    if (m_rows.hasScrollBar())
+        m_rows.paintScrollBar(painter, QRect(m_x + m_textWidth, m_y, m_rows.barWidth(), m_height), m_bitmap, m_colors);
     painter.restore();
     drawCaption(painter, m_captionAlign, 0);
 }
 
 void tcGuiListbox::paintRows(QPainter& painter)
 {
-    painter.setFont(m_listFont ? m_listFont->font() : captionDrawingFont());
-    for (int row = 0; row < m_visibleRows && m_topRow + row < itemCount(); ++row) {
-        const int item = m_topRow + row;
-        QRgb fg = m_colors.fgList;
-        QRgb bg = m_colors.bgList;
-        if (isSelected(item)) {
-            fg = m_colors.fgSelect;
-            bg = m_colors.bgSelect;
-        } else if (item == m_hovered) {
-            fg = m_colors.fgHilite;
-            bg = m_colors.bgHilite;
-        }
-        const QRect rect(m_x, m_y + row * m_rowHeight, m_textWidth, m_rowHeight);
-        painter.fillRect(rect, QColor::fromRgba(bg));
-        painter.setPen(QColor::fromRgba(fg));
-        painter.drawText(rect.adjusted(TEXT_INDENT, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         m_items[size_t(item)].text);
+    painter.setFont(listDrawingFont());
+    const int rowHeight = m_rows.rowHeight();
+    for (int row = 0; row < m_rows.rows() && m_rows.first() + row < itemCount(); ++row) {
+        const int item = m_rows.first() + row;
+        const tcListRows::Look look = isSelected(item) ? tcListRows::LOOK_SELECTED
+                                      : item == m_hovered ? tcListRows::LOOK_HILITE
+                                                          : tcListRows::LOOK_PLAIN;
+        const QRect rect(m_x, m_y + row * rowHeight, m_textWidth, rowHeight);
+        tcListRows::paintRow(painter, rect, m_items[size_t(item)].text, look, m_colors);
     }
-}
-
-void tcGuiListbox::paintScrollBar(QPainter& painter)
-{
-    const int left = m_x + m_textWidth;
-    painter.fillRect(left, m_y, m_barWidth, m_height, QColor::fromRgba(m_colors.bgRail));
-    // The thumb is one row high, so that it travels (rows - 1) rows down the rail.
-    if (m_bitmap)
-        m_bitmap->drawSectionPart(painter, left, m_y + m_thumb, 0, QRect(0, 0, m_barWidth, m_rowHeight));
-    else
-        painter.fillRect(left, m_y + m_thumb, m_barWidth, m_rowHeight, QColor::fromRgba(m_colors.fgList));
 }
 
 int tcGuiListbox::typeFromName(const QString& name)
@@ -192,9 +147,8 @@ void tcGuiListbox::setItems(const std::vector<Item>& items)
             m_current = row;
     }
     m_hovered = -1;
-    m_topRow = 0;
-    m_thumb = 0;
-    updateScrollState();
+    m_rows.scrollTo(0, lastTopRow());
+    m_rows.fit(itemCount());
     if (m_visible)
         update();
 }
@@ -223,8 +177,7 @@ void tcGuiListbox::select(int row, bool state, bool notify)
 
 void tcGuiListbox::setTopRow(int row)
 {
-    m_topRow = std::clamp(row, 0, lastTopRow());
-    m_thumb = lastTopRow() > 0 ? m_topRow * travel() / lastTopRow() : 0;
+    m_rows.scrollTo(row, lastTopRow());
     if (m_visible)
         update();
 }
@@ -250,28 +203,18 @@ bool tcGuiListbox::isSelected(int row) const
 
 int tcGuiListbox::rowAt(int x, int y) const
 {
-    if (!hitTest(x, y) || onScrollBar(x, y) || y >= m_y + m_visibleRows * m_rowHeight)
+    if (!hitTest(x, y) || onScrollBar(x, y) || y >= m_y + m_rows.rows() * m_rows.rowHeight())
         return -1;
-    const int row = (y - m_y) / m_rowHeight + m_topRow;
+    const int row = (y - m_y) / m_rows.rowHeight() + m_rows.first();
     return row < itemCount() ? row : -1;
 }
 
 bool tcGuiListbox::onScrollBar(int x, int y) const
 {
-    return m_scrollNeeded && hitTest(x, y) && x > m_x + m_textWidth;
-}
-
-int tcGuiListbox::travel() const
-{
-    return std::max(m_visibleRows - 1, 0) * m_rowHeight;
+    return m_rows.hasScrollBar() && hitTest(x, y) && x > m_x + m_textWidth;
 }
 
 int tcGuiListbox::lastTopRow() const
 {
-    return std::max(itemCount() - m_visibleRows, 0);
-}
-
-void tcGuiListbox::updateScrollState()
-{
-    m_scrollNeeded = itemCount() > m_visibleRows;
+    return std::max(itemCount() - m_rows.rows(), 0);
 }

@@ -30,9 +30,9 @@ std::unique_ptr<tcGuiObject> tcGuiMeter::clone(tcBench* bench) const
 {
     auto copy = std::make_unique<tcGuiMeter>(*this);
     copy->rebind(bench);
-    copy->m_background = copy->counterpart(m_background);
-    copy->m_bar = copy->counterpart(m_bar);
-    copy->m_lamp = copy->counterpart(m_lamp);
+    copy->m_background = tcGuiImage::counterpart(m_background, bench);
+    copy->m_bar = tcGuiImage::counterpart(m_bar, bench);
+    copy->m_lamp = tcGuiImage::counterpart(m_lamp, bench);
     return copy;
 }
 
@@ -40,7 +40,7 @@ void tcGuiMeter::finishLoading()
 {
     measureBitmaps();
     if (m_background)
-        sizeFromBitmap(m_background);
+        setSize(m_background->loadedSectionSize());
     m_tables = meterPixelTables(m_barLength, m_vertical);
     m_ticks = meterTicks(m_barLength, m_vertical);
     setBoundsFromGeometry();

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+class tcGuiImage;
+
 // A bar meter of one or two channels showing a level or a gain reduction from a bar
 // bitmap, with a peak marker, overload lamps and an optional scale. Level updates repaint
 // only the bars and lamps, straight on the host widget. GUI thread only.

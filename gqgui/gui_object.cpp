@@ -1,11 +1,11 @@
 #include "gqgui/gui_object.h"
 
 #include "gqgui/bench.h"
-#include "gqgui/gui_image.h"
 #include "gqgui/skin_font.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSize>
 #include <QStringList>
 
 namespace {
@@ -271,13 +271,10 @@ void tcGuiObject::setBoundsFromGeometry()
     m_bounds = QRect(m_x, m_y, m_width, m_height);
 }
 
-void tcGuiObject::sizeFromBitmap(tcGuiImage* bitmap)
+void tcGuiObject::setSize(const QSize& size)
 {
-    if (!bitmap)
-        return;
-    bitmap->finishLoading();
-    m_width = bitmap->sectionWidth();
-    m_height = bitmap->height();
+    m_width = size.width();
+    m_height = size.height();
 }
 
 void tcGuiObject::setHover(bool on)
@@ -300,13 +297,6 @@ void tcGuiObject::rebind(tcBench* bench)
     m_inputFlags = 0;
     if (m_captionFont)
         m_captionFont = bench ? bench->fontByName(m_captionFont->name().text()) : nullptr;
-}
-
-tcGuiImage* tcGuiObject::counterpart(const tcGuiImage* image) const
-{
-    if (!image || !m_bench)
-        return nullptr;
-    return static_cast<tcGuiImage*>(m_bench->objects().find(image->id(), GUI_KIND_IMAGE));
 }
 
 // An object without a skin font draws with the default font, upright, 10 pixels a line.

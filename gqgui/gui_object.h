@@ -11,9 +11,9 @@
 #include <memory>
 
 class QPainter;
+class QSize;
 class QWidget;
 class tcBench;
-class tcGuiImage;
 class tcSkinFont;
 
 // Kind codes of the skin objects.
@@ -161,14 +161,12 @@ protected:
     void defaultCaptionFont(const char* name);
     // Bounds = (x, y, width, height).
     void setBoundsFromGeometry();
-    // Takes width = section width and height of the bitmap, after finishing its loading.
-    void sizeFromBitmap(tcGuiImage* bitmap);
+    // Takes the size as width and height (the size of a bitmap's section, say).
+    void setSize(const QSize& size);
     // Sets hover and repaints when it changes.
     void setHover(bool on);
     // For clones: point a copy at another bench, dropping binding and runtime state.
     void rebind(tcBench* bench);
-    // The image of the same id in this object's bench (for clones); none when absent.
-    tcGuiImage* counterpart(const tcGuiImage* image) const;
     QFont captionDrawingFont() const;
     int captionSpace() const;
     // Maps caption coordinates (anchor at 0, 0) to skin coordinates.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class tcGuiImage;
 class tcGuiRadioItem;
 
 // A group of radio items of which one is current; it places its items, shows and hides

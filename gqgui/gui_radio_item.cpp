@@ -105,7 +105,8 @@ void tcGuiRadioItem::place(int x, int y, tcGuiImage* groupBitmap)
     if (!m_bitmap)
         m_bitmap = groupBitmap;
     defaultCaptionFont("GQGUI_HFONT");
-    sizeFromBitmap(m_bitmap);
+    if (m_bitmap)
+        setSize(m_bitmap->loadedSectionSize());
     if (!m_captionXGiven)
         m_captionX = m_width + m_width / 2;
     if (!m_captionYGiven)

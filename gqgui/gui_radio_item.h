@@ -2,6 +2,7 @@
 
 #include "gqgui/gui_object.h"
 
+class tcGuiImage;
 class tcGuiRadioGroup;
 
 // One choice of a radio group, drawn from a 6-section bitmap (unselected and selected,

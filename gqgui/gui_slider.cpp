@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,22 +18,18 @@ int roundAway(double value)
 } // namespace
 
 tcGuiSlider::tcGuiSlider(const QString& id, tcBench* bench, int serial)
-    : tcGuiObject(id, bench, serial, GUI_KIND_SLIDER)
+    : tcGuiValueControl(id, bench, serial, GUI_KIND_SLIDER)
 {
     m_width = 40;
     m_height = 100;
-    m_minimum = 0;
-    m_maximum = 255;
 }
 
 std::unique_ptr<tcGuiObject> tcGuiSlider::clone(tcBench* bench) const
 {
     auto copy = std::make_unique<tcGuiSlider>(*this);
     copy->rebind(bench);
-    copy->m_rail = copy->counterpart(m_rail);
-    copy->m_thumb = copy->counterpart(m_thumb);
-    copy->m_pressed = false;
-    copy->m_change = nullptr;
+    copy->m_rail = tcGuiImage::counterpart(m_rail, bench);
+    copy->m_thumb = tcGuiImage::counterpart(m_thumb, bench);
     return copy;
 }
 
@@ -42,7 +37,8 @@ void tcGuiSlider::finishLoading()
 {
     m_value = qBound(m_minimum, m_value, m_maximum);
     defaultCaptionFont("GQGUI_HFONT");
-    sizeFromBitmap(m_rail);
+    if (m_rail)
+        setSize(m_rail->loadedSectionSize());
     if (m_thumb) {
         m_thumb->finishLoading();
         m_hasStates = m_rail && m_rail->sections() > 1;
@@ -55,27 +51,6 @@ void tcGuiSlider::finishLoading()
     setBoundsFromGeometry();
     updateCaptionBounds(m_captionAlign);
     m_loaded = true;
-}
-
-bool tcGuiSlider::mousePress(int x, int y)
-{
-    if (inputRefused())
-        return false;
-    m_pressX = x;
-    m_pressY = y;
-    m_pressed = true;
-    if (m_hasStates)
-        update();
-    return true;
-}
-
-void tcGuiSlider::mouseRelease(int x, int y)
-{
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    m_hover = hitTest(x, y);
-    update();
 }
 
 void tcGuiSlider::mouseDrag(int x, int y, int modifiers)
@@ -93,16 +68,6 @@ void tcGuiSlider::wheel(int delta, int modifiers)
     if (inputRefused())
         return;
     moveBy(delta * (modifiers & GUI_MOD_SHIFT ? SHIFT_WHEEL_PIXELS : WHEEL_PIXELS), modifiers);
-}
-
-bool tcGuiSlider::acceptsWheel() const
-{
-    return true;
-}
-
-bool tcGuiSlider::wantsHover() const
-{
-    return true;
 }
 
 void tcGuiSlider::paint(QPainter& painter)
@@ -127,24 +92,14 @@ void tcGuiSlider::setDirection(int direction)
         m_direction = direction;
 }
 
-void tcGuiSlider::setValue(int value)
+void tcGuiSlider::followValue()
 {
-    const int clamped = qBound(m_minimum, value, m_maximum);
-    if (clamped == m_value)
-        return;
-    m_value = clamped;
     m_thumbPos = thumbFromValue(m_value);
-    update();
 }
 
-// A maximum below the minimum leaves an empty range at the minimum.
-void tcGuiSlider::setRange(int minimum, int maximum)
+bool tcGuiSlider::showsPress() const
 {
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-    m_value = qBound(m_minimum, m_value, m_maximum);
-    m_thumbPos = thumbFromValue(m_value);
-    update();
+    return m_hasStates;
 }
 
 int tcGuiSlider::thumbFromValue(int value) const
@@ -183,8 +138,8 @@ void tcGuiSlider::moveBy(int d, int modifiers)
     // The thumb may move within one value step: it is redrawn whenever it moves.
     if (m_value != old || m_thumbPos != oldPos)
         update();
-    if (m_value != old && m_loaded && m_change)
-        m_change(m_context, m_parameterId, m_value);
+    if (m_value != old && m_loaded)
+        report();
 }
 
 int tcGuiSlider::travel() const

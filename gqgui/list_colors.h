@@ -18,3 +18,6 @@ struct tcListColors
 
 // Width of a scroll bar whose skin gives no bitmap to take it from.
 inline constexpr int LIST_SCROLL_BAR_WIDTH = 8;
+
+// Pixels between the left edge of a list's row or a combo's text and the text.
+inline constexpr int LIST_TEXT_INDENT = 3;

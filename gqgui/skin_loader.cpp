@@ -3,6 +3,7 @@
 #include "gqgui/bench.h"
 #include "gqgui/gui_image.h"
 #include "gqgui/skin_elements.h"
+#include "gqgui/skin_log.h"
 #include "gqgui/skin_tables.h"
 #include "gqgui/skin_values.h"
 
@@ -215,9 +216,9 @@ int tcSkinLoader::include(Parser parent, const char* context, const char* system
 bool tcSkinLoader::readFile(Parser parser, const QString& path)
 {
     const QByteArray local = QFile::encodeName(path);
-    m_bench.log("Entering file \"%s\"\n", local.constData());
+    m_bench.log("%s \"%s\"\n", SKIN_LOG_ENTERING, local.constData());
     const bool parsed = parseChunks(parser, path);
-    m_bench.log("Leaving file \"%s\"\n", local.constData());
+    m_bench.log("%s \"%s\"\n", SKIN_LOG_LEAVING, local.constData());
     return parsed;
 }
 

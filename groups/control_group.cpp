@@ -12,8 +12,8 @@
 #include "gqgui/gui_meter.h"
 #include "gqgui/gui_radio.h"
 #include "gqgui/gui_slider.h"
+#include "gqgui/gui_value_control.h"
 #include "groups/group_host.h"
-#include "groups/group_main.h"
 #include "model/model_globals.h"
 #include "model/param_map.h"
 
@@ -106,10 +106,8 @@ void tcControlGroup::bind(tcGuiObject* object, int id)
         static_cast<tcGuiDisplay*>(object)->setCallbacks(displayEdited, displayDoubleClicked);
         break;
     case GUI_KIND_KNOB:
-        static_cast<tcGuiKnob*>(object)->setCallback(knobMoved);
-        break;
     case GUI_KIND_SLIDER:
-        static_cast<tcGuiSlider*>(object)->setCallback(knobMoved);
+        tcGuiValueControl::from(object)->setCallback(knobMoved);
         break;
     case GUI_KIND_COMBO:
         static_cast<tcGuiCombo*>(object)->setCallbacks(comboSelected, comboEdited, nullptr);
@@ -208,6 +206,15 @@ int tcControlGroup::displayKnob(int displayId) const
     return row ? row->knob : -1;
 }
 
+tcGuiApGraph* tcControlGroup::graph() const
+{
+    return nullptr;
+}
+
+void tcControlGroup::refreshFlowButtons()
+{
+}
+
 void tcControlGroup::paint(QPainter& painter, const QRect& rect)
 {
     if (!m_active)
@@ -266,6 +273,11 @@ tcGuiSlider* tcControlGroup::slider(int id) const
     return typed<tcGuiSlider>(id, GUI_KIND_SLIDER);
 }
 
+tcGuiValueControl* tcControlGroup::valueControl(int id) const
+{
+    return tcGuiValueControl::from(object(id));
+}
+
 tcGuiCombo* tcControlGroup::combo(int id) const
 {
     return typed<tcGuiCombo>(id, GUI_KIND_COMBO);
@@ -288,7 +300,7 @@ tcGuiDynGraph* tcControlGroup::dynGraph(int id) const
 
 tcGuiApGraph* tcControlGroup::mainGraph() const
 {
-    const tcControlGroupMain* main = m_host.mainGroup();
+    const tcControlGroup* main = m_host.mainGroup();
     return main ? main->graph() : nullptr;
 }
 
@@ -300,7 +312,7 @@ void tcControlGroup::redrawMainGraph() const
 
 void tcControlGroup::redrawFlowButtons() const
 {
-    if (tcControlGroupMain* main = m_host.mainGroup())
+    if (tcControlGroup* main = m_host.mainGroup())
         main->refreshFlowButtons();
 }
 
@@ -342,27 +354,20 @@ void tcControlGroup::setDisplayState(int id, int state)
 
 void tcControlGroup::setKnobRange(int id, int minimum, int maximum)
 {
-    if (tcGuiKnob* found = knob(id))
+    if (tcGuiValueControl* found = valueControl(id))
         found->setRange(minimum, maximum);
-    else if (tcGuiSlider* other = slider(id))
-        other->setRange(minimum, maximum);
 }
 
 void tcControlGroup::setKnobPosition(int id, quint32 position)
 {
-    const int value = int(qMin<quint32>(position, quint32(INT_MAX)));
-    if (tcGuiKnob* found = knob(id))
-        found->setValue(value);
-    else if (tcGuiSlider* other = slider(id))
-        other->setValue(value);
+    if (tcGuiValueControl* found = valueControl(id))
+        found->setValue(int(qMin<quint32>(position, quint32(INT_MAX))));
 }
 
 std::optional<quint32> tcControlGroup::knobPosition(int id) const
 {
-    if (const tcGuiKnob* found = knob(id))
+    if (const tcGuiValueControl* found = valueControl(id))
         return quint32(qMax(0, found->value()));
-    if (const tcGuiSlider* other = slider(id))
-        return quint32(qMax(0, other->value()));
     return std::nullopt;
 }
 

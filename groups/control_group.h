@@ -25,6 +25,7 @@ class tcGuiLamp;
 class tcGuiMeter;
 class tcGuiObject;
 class tcGuiSlider;
+class tcGuiValueControl;
 
 // The controller of one block of the front panel: it binds the block's skin objects by
 // name, turns their change callbacks into values of the live parameter map and writes the
@@ -69,6 +70,13 @@ public:
     // The knob beside a display of the group's table, else -1.
     virtual int displayKnob(int displayId) const;
 
+    // What the main group does for the others, which reach it through the host
+    // (mainGraph, redrawFlowButtons). The graph the processing groups draw their curves
+    // into; none here.
+    virtual tcGuiApGraph* graph() const;
+    // Shows each flow button's state again; nothing here.
+    virtual void refreshFlowButtons();
+
     // While active, paints every bound object that meets the rectangle, in list order.
     void paint(QPainter& painter, const QRect& rect);
 
@@ -89,6 +97,8 @@ public:
     tcGuiDisplay* display(int id) const;
     tcGuiKnob* knob(int id) const;
     tcGuiSlider* slider(int id) const;
+    // A knob or a slider.
+    tcGuiValueControl* valueControl(int id) const;
     tcGuiCombo* combo(int id) const;
     tcGuiMeter* meter(int id) const;
     tcGuiApGraph* apGraph(int id) const;

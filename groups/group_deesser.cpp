@@ -1,24 +1,23 @@
 #include "groups/group_deesser.h"
 
-#include "groups/binding_table.h"
 #include "gqgui/graph_axis.h"
 #include "gqgui/gui_apgraph.h"
+#include "groups/binding_table.h"
 #include "groups/group_scales.h"
+#include "model/param_list.h"
 
 namespace {
 
 constexpr int DEESSER_GRAPH_PANEL = 2;
-constexpr int DEES_ENABLE = 5002;
-constexpr int DEES_F_KNOB = 5008;
 
 constexpr tcKnobRow DEESSER_KNOBS[] = {
-    {5005, 5011, "db FS", 5101},
-    {5006, 5012, "mS", 5102},
-    {DEES_F_KNOB, 5013, "Hz", 5103},
+    {OBJ_DEES_THR_KNOB, OBJ_DEES_THR_DSPY, "db FS", PARAM_DEESSER_THRESH},
+    {OBJ_DEES_REL_KNOB, OBJ_DEES_REL_DSPY, "mS", PARAM_DEESSER_RELEASE},
+    {OBJ_DEES_F_KNOB, OBJ_DEES_F_DSPY, "Hz", PARAM_DEESSER_FREQ},
 };
 
 constexpr tcSwitchRow DEESSER_SWITCHES[] = {
-    {DEES_ENABLE, 5100},
+    {OBJ_DEES_ENABLE, PARAM_DEESSER_IN},
 };
 
 } // namespace
@@ -51,7 +50,7 @@ void tcControlGroupDeEsser::setActive(bool on)
 
 void tcControlGroupDeEsser::setKnob(int knobId, quint32 position)
 {
-    if (storeKnob(knobId, position) && knobId == DEES_F_KNOB)
+    if (storeKnob(knobId, position) && knobId == OBJ_DEES_F_KNOB)
         redrawMainGraph();
 }
 
@@ -59,7 +58,7 @@ void tcControlGroupDeEsser::setSwitch(int boxId, bool state)
 {
     if (!storeSwitch(boxId, state))
         return;
-    if (boxId == DEES_ENABLE)
+    if (boxId == OBJ_DEES_ENABLE)
         redrawMainGraph();
     redrawFlowButtons();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 class tcBench;
-class tcControlGroupMain;
+class tcControlGroup;
 
 // What the control groups need of the bench that owns them: the objects to bind, the
 // main group, the processing-block selection, the graph source, the "OPTIONS" settings
@@ -18,7 +18,7 @@ public:
     virtual tcBench& skinBench() = 0;
 
     // The main group (main graph, flow buttons, meters); none until the bench has made it.
-    virtual tcControlGroupMain* mainGroup() const = 0;
+    virtual tcControlGroup* mainGroup() const = 0;
 
     // The processing group shown: 0 system, 1 compressor, 2 parametric EQ, 3 de-esser,
     // 4 expander, 5 input.

@@ -1,27 +1,25 @@
 #include "groups/group_input.h"
 
-#include "groups/binding_table.h"
 #include "gqgui/graph_axis.h"
 #include "gqgui/gui_apgraph.h"
+#include "groups/binding_table.h"
 #include "groups/group_scales.h"
+#include "model/param_list.h"
 
 namespace {
 
 constexpr int INPUT_GRAPH_PANEL = 0;
-constexpr int FILT_ENABLE = 3002;
-constexpr int FILT_HPF_KNOB = 3003;
-constexpr int FILT_LPF_KNOB = 3004;
 
 constexpr tcKnobRow INPUT_KNOBS[] = {
-    {2002, 2003, "dB", 2100},
-    {FILT_HPF_KNOB, 3005, "Hz", 3101},
-    {FILT_LPF_KNOB, 3006, "Hz", 3102},
-    {3007, 3008, "dB", 9004},
+    {OBJ_INPUT_MIC_GAIN_KNOB, OBJ_INPUT_MIC_GAIN_DSPY, "dB", PARAM_IN_GAIN},
+    {OBJ_FILT_HPF_KNOB, OBJ_FILT_HPF_DSPY, "Hz", PARAM_FILTER_HPF_FREQ},
+    {OBJ_FILT_LPF_KNOB, OBJ_FILT_LPF_DSPY, "Hz", PARAM_FILTER_LPF_FREQ},
+    {OBJ_OUT_GAIN_KNOB, OBJ_OUT_GAIN_DSPY, "dB", PARAM_OUT_GAIN},
 };
 
 constexpr tcSwitchRow INPUT_SWITCHES[] = {
-    {3001, 2101},
-    {FILT_ENABLE, 3100},
+    {OBJ_SYMMETRY, PARAM_DECORRELATOR},
+    {OBJ_FILT_ENABLE, PARAM_FILTER_IN},
 };
 
 } // namespace
@@ -52,7 +50,7 @@ void tcControlGroupInput::setActive(bool on)
 
 void tcControlGroupInput::setKnob(int knobId, quint32 position)
 {
-    if (storeKnob(knobId, position) && (knobId == FILT_HPF_KNOB || knobId == FILT_LPF_KNOB))
+    if (storeKnob(knobId, position) && (knobId == OBJ_FILT_HPF_KNOB || knobId == OBJ_FILT_LPF_KNOB))
         redrawMainGraph();
 }
 
@@ -60,7 +58,7 @@ void tcControlGroupInput::setSwitch(int boxId, bool state)
 {
     if (!storeSwitch(boxId, state))
         return;
-    if (boxId == FILT_ENABLE)
+    if (boxId == OBJ_FILT_ENABLE)
         redrawMainGraph();
     redrawFlowButtons();
 }

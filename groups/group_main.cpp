@@ -1,16 +1,17 @@
 #include "groups/group_main.h"
 
-#include "groups/binding_table.h"
+#include "gqgui/graph_spectrum_tables.h"
 #include "gqgui/gui_apgraph.h"
 #include "gqgui/gui_button.h"
 #include "gqgui/gui_lamp.h"
 #include "gqgui/gui_meter.h"
 #include "gqgui/meter_tables.h"
-#include "gqgui/graph_spectrum_tables.h"
+#include "groups/binding_table.h"
 #include "groups/group_host.h"
-#include "link/meter_iface.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
 #include "model/model_globals.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include <algorithm>
@@ -20,30 +21,6 @@ namespace {
 
 constexpr int MAIN_GRAPH_PANEL = 0;
 
-constexpr int SYS_ABOUT = 1001;
-constexpr int SYS_MINIMIZE = 1002;
-constexpr int SYS_EXIT = 1003;
-constexpr int METER_IN_RANGE = 1009;
-constexpr int METER_IN = 1011;
-constexpr int METER_EXP = 1013;
-constexpr int METER_DES = 1014;
-constexpr int METER_CMP = 1015;
-constexpr int METER_OUT = 1016;
-constexpr int GRAPH_INPUT = 1034;
-constexpr int GRAPH_OUTPUT = 1039;
-constexpr int TAKE = 1040;
-constexpr int PRESETS = 1041;
-constexpr int DEVICES = 1042;
-constexpr int QSAVEA = 1044;
-constexpr int QSAVEB = 1045;
-constexpr int QSAVEAB = 1046;
-constexpr int PHANTOM_PWR_LAMP = 1051;
-constexpr int LOCAL_MODE_LAMP = 1052;
-
-constexpr quint16 OSCOPE_GLOBAL = 1006;
-constexpr quint16 MAP_STRM_GLOBAL = 1007;
-constexpr quint16 IS_LOCAL_GLOBAL = 1011;
-constexpr quint16 PNTM_PWR_GLOBAL = 1014;
 
 // Command buttons and the signal each raises.
 struct tcCommandButton
@@ -53,9 +30,9 @@ struct tcCommandButton
 };
 
 constexpr tcCommandButton COMMAND_BUTTONS[] = {
-    {SYS_ABOUT, &tcControlGroup::sig_about},   {SYS_MINIMIZE, &tcControlGroup::sig_minimize},
-    {SYS_EXIT, &tcControlGroup::sig_exit_app}, {TAKE, &tcControlGroup::sig_pset_take},
-    {PRESETS, &tcControlGroup::sig_pset_dlg},  {DEVICES, &tcControlGroup::sig_device_dlg},
+    {OBJ_SYS_ABOUT, &tcControlGroup::sig_about},   {OBJ_SYS_MINIMIZE, &tcControlGroup::sig_minimize},
+    {OBJ_SYS_EXIT, &tcControlGroup::sig_exit_app}, {OBJ_TAKE, &tcControlGroup::sig_pset_take},
+    {OBJ_PRESETS, &tcControlGroup::sig_pset_dlg},  {OBJ_DEVICES, &tcControlGroup::sig_device_dlg},
 };
 
 // A flow button, the control index of the block it shows and the block's bool parameter
@@ -68,7 +45,8 @@ struct tcFlowButton
 };
 
 constexpr tcFlowButton FLOW_BUTTONS[] = {
-    {1017, 5, 3100}, {1019, 4, 4100}, {1020, 3, 5100}, {1021, 2, 6101}, {1023, 1, 8100}, {1030, 0, 0},
+    {OBJ_FLOW_INPUT, 5, PARAM_FILTER_IN}, {OBJ_FLOW_EXPANDER, 4, PARAM_EXPANDER_IN}, {OBJ_FLOW_DEESSER, 3, PARAM_DEESSER_IN},
+    {OBJ_FLOW_PEQ, 2, PARAM_EQ_IN},     {OBJ_FLOW_COMP, 1, PARAM_COMP_IN},     {OBJ_FLOW_SYSTEM, 0, 0},
 };
 
 // The control index that any other value selects: the input block.
@@ -84,9 +62,9 @@ struct tcViewSwitch
 };
 
 constexpr tcViewSwitch VIEW_SWITCHES[] = {
-    {1047, APGRAPH_MODE_AUDIO},
-    {1048, APGRAPH_MODE_REDUCTION},
-    {1049, APGRAPH_MODE_CURVES},
+    {OBJ_GRAPH_VIEW_AUDIO, APGRAPH_MODE_AUDIO},
+    {OBJ_GRAPH_VIEW_GR, APGRAPH_MODE_REDUCTION},
+    {OBJ_GRAPH_VIEW_CNTRLS, APGRAPH_MODE_CURVES},
 };
 
 constexpr int GRAPHVIEW_DEFAULT = APGRAPH_MODE_AUDIO;
@@ -110,15 +88,15 @@ struct tcMeterFeed
 };
 
 constexpr tcMeterFeed METER_FEEDS[] = {
-    {METER_IN, 20, 21, 22, 0, 0},
-    {METER_EXP, 23, NO_BYTE, NO_BYTE, METER_FULL_INDEX, METER_NO_PEAK},
-    {METER_DES, 24, NO_BYTE, NO_BYTE, METER_FULL_INDEX, METER_NO_PEAK},
-    {METER_CMP, 25, NO_BYTE, NO_BYTE, METER_FULL_INDEX, METER_NO_PEAK},
-    {METER_OUT, 26, 27, NO_BYTE, 0, 0},
+    {OBJ_METER_IN, 20, 21, 22, 0, 0},
+    {OBJ_METER_EXP, 23, NO_BYTE, NO_BYTE, METER_FULL_INDEX, METER_NO_PEAK},
+    {OBJ_METER_DES, 24, NO_BYTE, NO_BYTE, METER_FULL_INDEX, METER_NO_PEAK},
+    {OBJ_METER_CMP, 25, NO_BYTE, NO_BYTE, METER_FULL_INDEX, METER_NO_PEAK},
+    {OBJ_METER_OUT, 26, 27, NO_BYTE, 0, 0},
 };
 
 constexpr size_t METER_GRAPH_OFFSET = 28;
-static_assert(METER_GRAPH_OFFSET + SPECTRUM_POINTS == METER_DATAGRAM_SIZE);
+static_assert(METER_GRAPH_OFFSET + SPECTRUM_POINTS == tcControlGroupMain::METER_DATAGRAM_BYTES);
 
 // A meter's values from consecutive datagram bytes: a two-channel meter also reads the
 // byte after the start, so its arrays overlap.
@@ -134,24 +112,24 @@ tcGuiMeter::Bytes meterBytes(std::span<const uint8_t> datagram, int start, int c
 
 tcControlGroupMain::tcControlGroupMain(tcGroupHost& host) : tcControlGroup(host, MAIN_BINDINGS, MAIN_GRAPH_PANEL)
 {
-    setDisplayText(STAT_ONLINE, QStringLiteral("Offline "));
-    setDisplayText(STAT_DEVICE, QStringLiteral("unknown "));
-    setDisplayMarquee(STAT_DEVICE, true);
-    setDisplayMarquee(STAT_PRESET, true);
+    setDisplayText(OBJ_STAT_ONLINE, QStringLiteral("Offline "));
+    setDisplayText(OBJ_STAT_DEVICE, QStringLiteral("unknown "));
+    setDisplayMarquee(OBJ_STAT_DEVICE, true);
+    setDisplayMarquee(OBJ_STAT_PRESET, true);
     int view = host.option("GRAPHVIEW", GRAPHVIEW_DEFAULT);
     if (view == 0)
         view = GRAPHVIEW_NONE_STORED;
     for (const tcViewSwitch& entry : VIEW_SWITCHES)
         setSwitch(entry.id, (view & entry.bit) != 0);
     if (const tcDeviceGlobals* globals = deviceGlobals())
-        setCheckBoxState(GRAPH_VIEW_OSCOPE, globals->getBool(OSCOPE_GLOBAL));
+        setCheckBoxState(OBJ_GRAPH_VIEW_OSCOPE, globals->getBool(GLOBAL_OSCOPE));
     refreshAll();
-    setSwitch(METER_IN_RANGE, host.option("IN_METER_RANGE", 0) != 0);
-    for (const int id : {METER_EXP, METER_DES, METER_CMP}) {
+    setSwitch(OBJ_METER_IN_RANGE, host.option("IN_METER_RANGE", 0) != 0);
+    for (const int id : {OBJ_METER_EXP, OBJ_METER_DES, OBJ_METER_CMP}) {
         if (tcGuiMeter* found = meter(id))
             found->setStyle(METER_GR30, false, 1);
     }
-    if (tcGuiMeter* found = meter(METER_OUT))
+    if (tcGuiMeter* found = meter(OBJ_METER_OUT))
         found->setStyle(METER_VU30, false, 1);
     refreshPhantomLamp();
     refreshLocalLamp();
@@ -162,8 +140,8 @@ void tcControlGroupMain::refreshAll()
     redrawGraph();
     refreshGraphSourceButtons();
     refreshQuickSaveButtons();
-    setDisplayDoubleClickable(STAT_DEVICE, true);
-    setDisplayDoubleClickable(STAT_ONLINE, true);
+    setDisplayDoubleClickable(OBJ_STAT_DEVICE, true);
+    setDisplayDoubleClickable(OBJ_STAT_ONLINE, true);
 }
 
 void tcControlGroupMain::setActive(bool on)
@@ -176,15 +154,15 @@ void tcControlGroupMain::setSwitch(int boxId, bool state)
 {
     tcControlGroup::setSwitch(boxId, state);
     const bool on = checkBoxState(boxId).value_or(state);
-    if (boxId == METER_IN_RANGE) {
-        if (tcGuiMeter* found = meter(METER_IN))
+    if (boxId == OBJ_METER_IN_RANGE) {
+        if (tcGuiMeter* found = meter(OBJ_METER_IN))
             found->setStyle(on ? METER_VU60 : METER_VU30, true, 1);
         host().setOption("IN_METER_RANGE", on ? 1 : 0);
-    } else if (boxId == ONLINE) {
+    } else if (boxId == OBJ_ONLINE) {
         host().setOption("ONLINE", on ? 1 : 0);
-    } else if (boxId == GRAPH_VIEW_OSCOPE) {
+    } else if (boxId == OBJ_GRAPH_VIEW_OSCOPE) {
         if (tcDeviceGlobals* globals = deviceGlobals())
-            globals->setBool(OSCOPE_GLOBAL, on, TO_UNIT);
+            globals->setBool(GLOBAL_OSCOPE, on, TO_UNIT);
     } else {
         for (const tcViewSwitch& entry : VIEW_SWITCHES) {
             if (entry.id == boxId)
@@ -220,17 +198,17 @@ void tcControlGroupMain::onButton(int id)
         }
     }
     switch (id) {
-    case GRAPH_INPUT:
-    case GRAPH_OUTPUT:
-        host().setStreamFlag(id == GRAPH_OUTPUT);
+    case OBJ_GRAPH_INPUT:
+    case OBJ_GRAPH_OUTPUT:
+        host().setStreamFlag(id == OBJ_GRAPH_OUTPUT);
         refreshGraphSourceButtons();
         break;
-    case QSAVEA:
-    case QSAVEB:
-        host().quickSaveSelect(id == QSAVEA ? 0 : 1);
+    case OBJ_QSAVEA:
+    case OBJ_QSAVEB:
+        host().quickSaveSelect(id == OBJ_QSAVEA ? 0 : 1);
         refreshQuickSaveButtons();
         break;
-    case QSAVEAB:
+    case OBJ_QSAVEAB:
         host().quickSaveStoreBoth();
         break;
     default:
@@ -240,25 +218,25 @@ void tcControlGroupMain::onButton(int id)
 
 void tcControlGroupMain::onCheckBox(int id, bool state)
 {
-    if (id == ONLINE) {
+    if (id == OBJ_ONLINE) {
         emit sig_online();
         return;
     }
     const bool view = std::any_of(std::begin(VIEW_SWITCHES), std::end(VIEW_SWITCHES),
                                   [id](const tcViewSwitch& entry) { return entry.id == id; });
-    if (view || id == METER_IN_RANGE || id == GRAPH_VIEW_OSCOPE)
+    if (view || id == OBJ_METER_IN_RANGE || id == OBJ_GRAPH_VIEW_OSCOPE)
         setSwitch(id, state);
 }
 
 void tcControlGroupMain::onDisplayDoubleClick(int id)
 {
-    if (id == STAT_DEVICE)
+    if (id == OBJ_STAT_DEVICE)
         emit sig_device_dlg();
 }
 
 tcGuiApGraph* tcControlGroupMain::graph() const
 {
-    return apGraph(GRAPH);
+    return apGraph(OBJ_GRAPH);
 }
 
 void tcControlGroupMain::redrawGraph()
@@ -272,10 +250,10 @@ void tcControlGroupMain::refreshGraphSourceButtons()
     const tcDeviceGlobals* globals = deviceGlobals();
     if (!graph() || !globals)
         return;
-    const bool output = globals->getInt(MAP_STRM_GLOBAL) == 1;
-    if (tcGuiButton* found = button(GRAPH_INPUT))
+    const bool output = globals->getInt(GLOBAL_MAP_STRM) == 1;
+    if (tcGuiButton* found = button(OBJ_GRAPH_INPUT))
         found->setStyle(output ? 0 : 1);
-    if (tcGuiButton* found = button(GRAPH_OUTPUT))
+    if (tcGuiButton* found = button(OBJ_GRAPH_OUTPUT))
         found->setStyle(output ? 1 : 0);
 }
 
@@ -289,9 +267,9 @@ void tcControlGroupMain::refreshQuickSaveButtons()
             found->update();
         }
     };
-    light(QSAVEA, onA);
-    light(QSAVEB, !onA);
-    if (tcGuiButton* found = button(QSAVEAB)) {
+    light(OBJ_QSAVEA, onA);
+    light(OBJ_QSAVEB, !onA);
+    if (tcGuiButton* found = button(OBJ_QSAVEAB)) {
         found->setText(onA ? QStringLiteral("B = A") : QStringLiteral("A = B"));
         found->update();
     }
@@ -313,15 +291,15 @@ void tcControlGroupMain::refreshFlowButtons()
 void tcControlGroupMain::refreshPhantomLamp()
 {
     const tcDeviceGlobals* globals = deviceGlobals();
-    if (tcGuiLamp* found = lamp(PHANTOM_PWR_LAMP); found && globals)
-        found->setState(globals->getBool(PNTM_PWR_GLOBAL) ? 1 : 0);
+    if (tcGuiLamp* found = lamp(OBJ_PHANTOM_PWR_LAMP); found && globals)
+        found->setState(globals->getBool(GLOBAL_PNTM_PWR) ? 1 : 0);
 }
 
 void tcControlGroupMain::refreshLocalLamp()
 {
     const tcDeviceGlobals* globals = deviceGlobals();
-    if (tcGuiLamp* found = lamp(LOCAL_MODE_LAMP); found && globals)
-        found->setState(globals->getBool(IS_LOCAL_GLOBAL) ? 1 : 0);
+    if (tcGuiLamp* found = lamp(OBJ_LOCAL_MODE_LAMP); found && globals)
+        found->setState(globals->getBool(GLOBAL_IS_LOCAL) ? 1 : 0);
     redrawGraph();
 }
 
@@ -337,7 +315,7 @@ void tcControlGroupMain::resetMeters()
 
 void tcControlGroupMain::updateMeters(std::span<const uint8_t> datagram)
 {
-    if (datagram.size() < METER_DATAGRAM_SIZE)
+    if (datagram.size() < METER_DATAGRAM_BYTES)
         return;
     for (const tcMeterFeed& feed : METER_FEEDS) {
         if (tcGuiMeter* found = meter(feed.id)) {
@@ -352,12 +330,12 @@ void tcControlGroupMain::updateMeters(std::span<const uint8_t> datagram)
 
 void tcControlGroupMain::setStatusText(int displayId, const QString& text)
 {
-    if (displayId == STAT_ONLINE || displayId == STAT_DEVICE || displayId == STAT_PRESET)
+    if (displayId == OBJ_STAT_ONLINE || displayId == OBJ_STAT_DEVICE || displayId == OBJ_STAT_PRESET)
         setDisplayText(displayId, text);
 }
 
 void tcControlGroupMain::setStatusState(int displayId, int state)
 {
-    if (displayId == STAT_ONLINE || displayId == STAT_PRESET)
+    if (displayId == OBJ_STAT_ONLINE || displayId == OBJ_STAT_PRESET)
         setDisplayState(displayId, state);
 }

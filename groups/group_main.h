@@ -1,7 +1,9 @@
 #pragma once
 
 #include "groups/control_group.h"
+#include "groups/object_ids.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -15,13 +17,9 @@ class tcControlGroupMain : public tcControlGroup
     Q_OBJECT
 
 public:
-    // Object IDs the bench and the main window address.
-    static constexpr int STAT_ONLINE = 1004;
-    static constexpr int STAT_DEVICE = 1005;
-    static constexpr int STAT_PRESET = 1006;
-    static constexpr int GRAPH = 1007;
-    static constexpr int ONLINE = 1043;
-    static constexpr int GRAPH_VIEW_OSCOPE = 1050;
+    // Length of the meter datagram the panel reads: the levels from byte 20 and the main
+    // graph's points from byte 28 to its end.
+    static constexpr size_t METER_DATAGRAM_BYTES = 528;
 
     // Writes the start texts, sets the view switches from "OPTIONS"/"GRAPHVIEW" and the
     // input meter range from "OPTIONS"/"IN_METER_RANGE", styles the meters and lights the
@@ -46,7 +44,7 @@ public:
     void onDisplayDoubleClick(int id) override;
 
     // The main graph "GRAPH", or none.
-    tcGuiApGraph* graph() const;
+    tcGuiApGraph* graph() const override;
 
     // "GRAPH_INPUT" lit unless "MAP_STRM" is 1, "GRAPH_OUTPUT" lit when it is; nothing
     // without a main graph.
@@ -54,7 +52,7 @@ public:
     // The lit slot button in green, the other in white, and "QSAVEAB" naming the copy.
     void refreshQuickSaveButtons();
     // Each flow button's state: 0 block in, 2 block out, plus 1 when its block is shown.
-    void refreshFlowButtons();
+    void refreshFlowButtons() override;
     // "PHANTOM_PWR_LAMP" follows "PNTM_PWR".
     void refreshPhantomLamp();
     // "LOCAL_MODE_LAMP" follows "IS_LOCAL"; the main graph is redrawn.

@@ -1,25 +1,26 @@
 #include "groups/group_peq.h"
 
-#include "groups/binding_table.h"
 #include "gqgui/graph_axis.h"
 #include "gqgui/gui_apgraph.h"
+#include "groups/binding_table.h"
 #include "groups/group_scales.h"
+#include "model/param_list.h"
 
 namespace {
 
 constexpr int PEQ_GRAPH_PANEL = 3;
-constexpr int EQ_ENABLE = 6030;
 
 constexpr tcKnobRow PEQ_KNOBS[] = {
-    {6002, 6014, "Hz", 6102},  {6003, 6015, "oct", 6104}, {6004, 6016, "dB", 6106},
-    {6005, 6017, "Hz", 6103},  {6006, 6018, "oct", 6105}, {6007, 6019, "dB", 6107},
-    {6009, 6021, "Hz", 6108},  {6010, 6022, "dB", 6110},
-    {6012, 6024, "Hz", 6109},  {6013, 6029, "dB", 6111},
+    {OBJ_PEQ1_F_KNOB, OBJ_PEQ1_F_DSPY, "Hz", PARAM_PEQ1_FREQ},     {OBJ_PEQ1_Q_KNOB, OBJ_PEQ1_Q_DSPY, "oct", PARAM_PEQ1_BW},
+    {OBJ_PEQ1_L_KNOB, OBJ_PEQ1_L_DSPY, "dB", PARAM_PEQ1_LIFT},     {OBJ_PEQ2_F_KNOB, OBJ_PEQ2_F_DSPY, "Hz", PARAM_PEQ2_FREQ},
+    {OBJ_PEQ2_Q_KNOB, OBJ_PEQ2_Q_DSPY, "oct", PARAM_PEQ2_BW},      {OBJ_PEQ2_L_KNOB, OBJ_PEQ2_L_DSPY, "dB", PARAM_PEQ2_LIFT},
+    {OBJ_SEQ1_F_KNOB, OBJ_SEQ1_F_DSPY, "Hz", PARAM_LO_SHELF_FREQ}, {OBJ_SEQ1_L_KNOB, OBJ_SEQ1_L_DSPY, "dB", PARAM_LO_SHELF_LIFT},
+    {OBJ_SEQ2_F_KNOB, OBJ_SEQ2_F_DSPY, "Hz", PARAM_HI_SHELF_FREQ}, {OBJ_SEQ2_L_KNOB, OBJ_SEQ2_L_DSPY, "dB", PARAM_HI_SHELF_LIFT},
 };
 
 constexpr tcSwitchRow PEQ_SWITCHES[] = {
-    {EQ_ENABLE, 6101},
-    {6031, 6100},
+    {OBJ_EQ_ENABLE, PARAM_EQ_IN},
+    {OBJ_EQ_PRE_COMP, PARAM_EQ_PRE_DYN},
 };
 
 } // namespace
@@ -58,7 +59,7 @@ void tcControlGroupParametric::setSwitch(int boxId, bool state)
 {
     if (!storeSwitch(boxId, state))
         return;
-    if (boxId == EQ_ENABLE)
+    if (boxId == OBJ_EQ_ENABLE)
         redrawMainGraph();
     redrawFlowButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "groups/binding_table.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
 #include "model/model_globals.h"
 
 #include <climits>
@@ -9,10 +10,6 @@
 namespace {
 
 constexpr int SYSTEM_GRAPH_PANEL = 5;
-constexpr int PASSWORDS = 9002;
-constexpr int SKIN = 9003;
-constexpr int SYS_AES_MUTE = 9004;
-constexpr quint16 AES_MUTE = 1013;
 
 // The items of "SYS_AES_MUTE"; the index is the "AES_MUTE" value.
 constexpr const char* AES_MUTE_ITEMS[] = {"No Mute", "Right Mute", "Left Mute"};
@@ -25,7 +22,7 @@ tcControlGroupSystem::tcControlGroupSystem(tcGroupHost& host)
     QStringList items;
     for (const char* item : AES_MUTE_ITEMS)
         items.append(QString::fromLatin1(item));
-    setComboItems(SYS_AES_MUTE, items);
+    setComboItems(OBJ_SYS_AES_MUTE, items);
     refreshAll();
 }
 
@@ -36,21 +33,21 @@ void tcControlGroupSystem::refreshAll()
 
 void tcControlGroupSystem::onButton(int id)
 {
-    if (id == PASSWORDS)
+    if (id == OBJ_PASSWORDS)
         emit sig_password();
-    else if (id == SKIN)
+    else if (id == OBJ_SKIN)
         emit sig_choose_skin();
 }
 
 void tcControlGroupSystem::onComboSelect(int id, int index)
 {
     tcDeviceGlobals* globals = deviceGlobals();
-    if (id == SYS_AES_MUTE && globals && index >= 0)
-        globals->setInt(AES_MUTE, quint32(index), TO_UNIT);
+    if (id == OBJ_SYS_AES_MUTE && globals && index >= 0)
+        globals->setInt(GLOBAL_AES_MUTE, quint32(index), TO_UNIT);
 }
 
 void tcControlGroupSystem::refreshAesMute()
 {
     if (const tcDeviceGlobals* globals = deviceGlobals())
-        setComboIndex(SYS_AES_MUTE, int(qMin<quint32>(globals->getInt(AES_MUTE), INT_MAX)));
+        setComboIndex(OBJ_SYS_AES_MUTE, int(qMin<quint32>(globals->getInt(GLOBAL_AES_MUTE), INT_MAX)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
 #include <QDir>
 #include <QString>

@@ -15,8 +15,9 @@ class tcGlobalDirtySet;
 QRecursiveMutex& modelLock();
 
 // Process-wide objects of the parameter model. They are borrowed views: the main window owns
-// the objects, sets the pointers in its constructor and clears them (sets nullptr) in its
-// destructor; tests set and clear them the same way. Reading a pointer is safe on any thread.
+// the objects and lends them through a tcModelScope (model_scope.h) that it holds from its
+// constructor to its destructor; tests hold a scope the same way. Reading a pointer is safe
+// on any thread.
 tcParamMap* liveMap();
 void setLiveMap(tcParamMap* map);
 

@@ -13,7 +13,6 @@ namespace {
 
 using tcLocker = QMutexLocker<QRecursiveMutex>;
 
-constexpr quint16 GAIN_ID = 2100;
 constexpr quint16 GAIN_CRC_COUNT = 9;
 
 // Switches whose display texts are the front panel's own rather than the entry's "In"/"Out".
@@ -23,8 +22,9 @@ struct tcSwitchText {
     const char* off;
 };
 constexpr tcSwitchText SWITCH_TEXTS[] = {
-    {3100, "IN      ", "OUT     "}, {4100, "IN      ", "OUT     "}, {5100, "IN      ", "OUT     "},
-    {6101, "IN      ", "OUT     "}, {8100, "IN      ", "OUT     "}, {6100, "EQ-->DYN", "DYN-->EQ"},
+    {PARAM_FILTER_IN, "IN      ", "OUT     "},  {PARAM_EXPANDER_IN, "IN      ", "OUT     "},
+    {PARAM_DEESSER_IN, "IN      ", "OUT     "}, {PARAM_EQ_IN, "IN      ", "OUT     "},
+    {PARAM_COMP_IN, "IN      ", "OUT     "},    {PARAM_EQ_PRE_DYN, "EQ-->DYN", "DYN-->EQ"},
 };
 
 constexpr bool directoryIsSound()
@@ -250,7 +250,7 @@ tcCrcCount tcParamMap::settingsCrc() const
     quint16 count = 0;
     for (int i = 0; i < PARAM_COUNT; ++i) {
         const quint16 id = PARAM_LIST[i].id;
-        if (id == GAIN_ID)
+        if (id == PARAM_IN_GAIN)
             continue;
         if (const MAP_FLOAT* entry = floatEntry(id))
             appendLe32(bytes, std::bit_cast<quint32>(entry->value()));
@@ -265,7 +265,7 @@ tcCrcCount tcParamMap::settingsCrc() const
 
 tcCrcCount tcParamMap::gainCrc() const
 {
-    const quint32 gain = std::bit_cast<quint32>(getFloat(GAIN_ID));
+    const quint32 gain = std::bit_cast<quint32>(getFloat(PARAM_IN_GAIN));
     QByteArray bytes;
     appendLe32(bytes, gain);
     appendLe32(bytes, gain);

@@ -1,6 +1,6 @@
 #include "presets/package_registry.h"
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "presets/preset_library.h"
 
-#include "app/app_folders.h"
-#include "app/settings_globals.h"
+#include "settings/app_folders.h"
+#include "settings/settings_globals.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/settings_globals.h"
+#include "settings/settings_globals.h"
 
 namespace {
 tcIniFile* g_settingsStore = nullptr;

@@ -3,9 +3,9 @@
 class tcIniFile;
 class tcAppFolders;
 
-// Process-wide settings objects. The main window owns them: it sets these borrowed
-// pointers in its constructor and clears them in its destructor; between the two they
-// are valid on the GUI thread. Tests set and clear them the same way.
+// Process-wide settings objects. The main window owns them and lends them through a
+// tcSettingsScope that it holds from its constructor to its destructor; between the two
+// the pointers are valid on the GUI thread. Tests hold a scope the same way.
 tcIniFile* settingsStore();
 void setSettingsStore(tcIniFile* store);
 

@@ -1,6 +1,8 @@
 #include "sim/sim_meter.h"
 
 #include "model/device_globals.h"
+#include "model/global_list.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 #include "sim/sim_spectrum.h"
 
@@ -10,15 +12,6 @@
 #include <numbers>
 
 namespace {
-
-// Parameter and global IDs the meters follow.
-constexpr quint16 IN_GAIN = 2100;
-constexpr quint16 EXP_IN = 4100, EXP_DEPTH = 4101, EXP_THRESH = 4102, EXP_CLOSE = 4103;
-constexpr quint16 DES_IN = 5100, DES_THRESH = 5101, DES_RELEASE = 5102, DES_FREQ = 5103;
-constexpr quint16 COMP_IN = 8100, COMP_THRESH = 8101, COMP_RATIO = 8102;
-constexpr quint16 COMP_ATTACK = 8103, COMP_RELEASE = 8104;
-constexpr quint16 OUT_GAIN = 9004;
-constexpr quint16 OSCOPE = 1006, MAP_STRM = 1007;
 
 // Byte offsets of the datagram.
 constexpr size_t TYPE_OFFSET = 16;
@@ -107,30 +100,30 @@ void tcSimMeter::updatePeak(double& peak, double& hold, double level) const
 void tcSimMeter::updateDynamics(const tcParamMap& map, double input)
 {
     // Expander: 1:2 downward expansion below its threshold, at most its depth.
-    const double expTarget = map.getBool(EXP_IN)
-        ? std::clamp(double(map.getFloat(EXP_THRESH)) - input, 0.0, double(map.getFloat(EXP_DEPTH)))
+    const double expTarget = map.getBool(PARAM_EXPANDER_IN)
+        ? std::clamp(double(map.getFloat(PARAM_EXPANDER_THRESH)) - input, 0.0, double(map.getFloat(PARAM_EXPANDER_DEPTH)))
         : 0.0;
-    follow(m_expander, expTarget, map.getFloat(EXP_CLOSE), FAST_MS);
+    follow(m_expander, expTarget, map.getFloat(PARAM_EXPANDER_CLOSE), FAST_MS);
 
     // De-esser: the sibilant energy in its band, the farther from 6 kHz the less of it.
-    const double tuning = 6.0 * std::abs(std::log2(map.getFloat(DES_FREQ) / 6000.0));
+    const double tuning = 6.0 * std::abs(std::log2(map.getFloat(PARAM_DEESSER_FREQ) / 6000.0));
     const double band = input - SIBILANT_BELOW + 12.0 * m_sibilance - tuning;
-    const double desTarget = map.getBool(DES_IN)
-        ? std::clamp((band - map.getFloat(DES_THRESH)) * 0.8, 0.0, 24.0)
+    const double desTarget = map.getBool(PARAM_DEESSER_IN)
+        ? std::clamp((band - map.getFloat(PARAM_DEESSER_THRESH)) * 0.8, 0.0, 24.0)
         : 0.0;
-    follow(m_deesser, desTarget, FAST_MS, map.getFloat(DES_RELEASE));
+    follow(m_deesser, desTarget, FAST_MS, map.getFloat(PARAM_DEESSER_RELEASE));
 
     // Compressor: above its threshold the level rises only 1/ratio dB per dB. The de-esser
     // works in its band only, so the broadband level that the compressor sees skips it.
     const double level = input - m_expander;
-    const double over = level - map.getFloat(COMP_THRESH);
-    const double cmpTarget = map.getBool(COMP_IN) && over > 0.0 ? over * (1.0 - 1.0 / map.getFloat(COMP_RATIO)) : 0.0;
-    follow(m_compressor, cmpTarget, map.getFloat(COMP_ATTACK), map.getFloat(COMP_RELEASE));
+    const double over = level - map.getFloat(PARAM_COMP_THRESH);
+    const double cmpTarget = map.getBool(PARAM_COMP_IN) && over > 0.0 ? over * (1.0 - 1.0 / map.getFloat(PARAM_COMP_RATIO)) : 0.0;
+    follow(m_compressor, cmpTarget, map.getFloat(PARAM_COMP_ATTACK), map.getFloat(PARAM_COMP_RELEASE));
 }
 
 tMeterDatagram tcSimMeter::next(const tcParamMap& map, const tcDeviceGlobals& globals, uint8_t stream)
 {
-    const double input = sourceLevel() + map.getFloat(IN_GAIN);
+    const double input = sourceLevel() + map.getFloat(PARAM_IN_GAIN);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     const double sibilantChance = 1.0 - std::pow(1.0 - SIBILANT_CHANCE, m_dt / 0.05);
     if (chance(m_random) < sibilantChance && m_talking)
@@ -138,7 +131,7 @@ tMeterDatagram tcSimMeter::next(const tcParamMap& map, const tcDeviceGlobals& gl
     else
         m_sibilance *= std::exp(-m_dt / SIBILANT_FADE_SECONDS);
     updateDynamics(map, input);
-    const double output = input - m_expander - m_compressor + map.getFloat(OUT_GAIN);
+    const double output = input - m_expander - m_compressor + map.getFloat(PARAM_OUT_GAIN);
 
     m_overloadHold = input > OVERLOAD_DB ? OVERLOAD_HOLD : std::max(0.0, m_overloadHold - m_dt);
     updatePeak(m_inPeak, m_inHold, std::min(input, 0.0));
@@ -165,11 +158,11 @@ void tcSimMeter::writeGraph(tMeterDatagram& datagram, const tcParamMap& map, con
                             double input, double output)
 {
     // The graph shows the input (before the processing) or the output, as MAP_STRM says.
-    const bool atOutput = globals.getInt(MAP_STRM) == 1;
+    const bool atOutput = globals.getInt(GLOBAL_MAP_STRM) == 1;
     const double level = atOutput ? output : input;
     std::normal_distribution<double> jitter(0.0, SPECTRUM_JITTER_DB);
     uint8_t* graph = datagram.data() + GRAPH_OFFSET;
-    if (globals.getBool(OSCOPE)) {
+    if (globals.getBool(GLOBAL_OSCOPE)) {
         const double amplitude = SCOPE_FULL_SCALE * std::pow(10.0, std::min(level, 0.0) / 20.0);
         const double phase = m_time * 37.0; // a new stretch of the wave each datagram
         const double step = 2.0 * std::numbers::pi * SCOPE_CYCLES / sim_spectrum::POINTS;

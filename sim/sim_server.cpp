@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr quint16 IS_LOCAL = 1011;
-constexpr quint16 PNTM_PWR = 1014;
 constexpr size_t STDIN_LINE_MAX = 1024;
 constexpr int POLL_MAX_MS = 1000;
 constexpr int READS_PER_ROUND = 16;
@@ -348,10 +346,10 @@ void tcSimServer::execute(const tcPanelCommand& command)
         setGlobal(command.id, globalType(command.id) == TYPE_BOOL ? uint32_t(command.on) : command.raw);
         return;
     case tcPanelCommand::LOCAL:
-        setGlobal(IS_LOCAL, command.on);
+        setGlobal(GLOBAL_IS_LOCAL, command.on);
         return;
     case tcPanelCommand::PHANTOM:
-        setGlobal(PNTM_PWR, command.on);
+        setGlobal(GLOBAL_PNTM_PWR, command.on);
         return;
     case tcPanelCommand::MUTE:
         executeMute(command.on);

@@ -1,5 +1,6 @@
 #include "sim/sim_spectrum.h"
 
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include <algorithm>
@@ -10,20 +11,16 @@ namespace sim_spectrum {
 
 namespace {
 
-// Parameter IDs of the filter, EQ and de-esser.
-constexpr quint16 FILTER_IN = 3100, HPF_FREQ = 3101, LPF_FREQ = 3102;
-constexpr quint16 DEESSER_FREQ = 5103;
-constexpr quint16 EQ_IN = 6101;
-constexpr quint16 LO_SHELF_FREQ = 6108, LO_SHELF_LIFT = 6110;
-constexpr quint16 HI_SHELF_FREQ = 6109, HI_SHELF_LIFT = 6111;
-
 // The two peaking bands: frequency, bandwidth and lift.
 struct tcPeakBand {
     quint16 freq;
     quint16 bandwidth;
     quint16 lift;
 };
-constexpr std::array<tcPeakBand, 2> PEAK_BANDS = {{{6102, 6104, 6106}, {6103, 6105, 6107}}};
+constexpr std::array<tcPeakBand, 2> PEAK_BANDS = {{
+    {PARAM_PEQ1_FREQ, PARAM_PEQ1_BW, PARAM_PEQ1_LIFT},
+    {PARAM_PEQ2_FREQ, PARAM_PEQ2_BW, PARAM_PEQ2_LIFT},
+}};
 
 double toDb(double magnitude)
 {
@@ -90,26 +87,26 @@ double voiceShapeDb(double f)
 
 double filterResponseDb(const tcParamMap& map, double f)
 {
-    if (!map.getBool(FILTER_IN))
+    if (!map.getBool(PARAM_FILTER_IN))
         return 0.0;
-    return passDb(0.7937 * map.getFloat(HPF_FREQ) / f) + passDb(f / (1.256 * map.getFloat(LPF_FREQ)));
+    return passDb(0.7937 * map.getFloat(PARAM_FILTER_HPF_FREQ) / f) + passDb(f / (1.256 * map.getFloat(PARAM_FILTER_LPF_FREQ)));
 }
 
 double eqResponseDb(const tcParamMap& map, double f)
 {
-    if (!map.getBool(EQ_IN))
+    if (!map.getBool(PARAM_EQ_IN))
         return 0.0;
     double sum = 0.0;
     for (const tcPeakBand& band : PEAK_BANDS)
         sum += peakDb(f, map.getFloat(band.freq), map.getFloat(band.bandwidth), map.getFloat(band.lift));
-    sum += lowShelfDb(f, map.getFloat(LO_SHELF_FREQ), map.getFloat(LO_SHELF_LIFT));
-    sum += highShelfDb(f, map.getFloat(HI_SHELF_FREQ), map.getFloat(HI_SHELF_LIFT));
+    sum += lowShelfDb(f, map.getFloat(PARAM_LO_SHELF_FREQ), map.getFloat(PARAM_LO_SHELF_LIFT));
+    sum += highShelfDb(f, map.getFloat(PARAM_HI_SHELF_FREQ), map.getFloat(PARAM_HI_SHELF_LIFT));
     return sum;
 }
 
 double deesserBandDb(const tcParamMap& map, double f)
 {
-    const double r = f / map.getFloat(DEESSER_FREQ);
+    const double r = f / map.getFloat(PARAM_DEESSER_FREQ);
     const double t = r - 1.0 / r;
     return toDb(1.0 / std::sqrt(t * t + 1.0));
 }

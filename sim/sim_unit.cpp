@@ -2,6 +2,7 @@
 
 #include "link/le_bytes.h"
 #include "link/message_codes.h"
+#include "model/global_list.h"
 #include "sim/frame_text.h"
 #include "sim/received_entries.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr quint16 RCRC = 1008;
-constexpr quint16 IS_LOCAL = 1011;
 constexpr char START_NAME[] = "Unknown";
 
 constexpr size_t LOGIN_KEY_OFFSET = 8;
@@ -34,10 +33,10 @@ tcSimUnit::tcSimUnit(const tcConfig& config)
     : m_header(PRESET_HEADER::fresh()), m_checkKey(config.loginKey.has_value()), m_flash(config.flash)
 {
     m_header.setName(START_NAME);
-    m_globals.setInt(RCRC, config.loginKey.value_or(0), TO_GUI);
+    m_globals.setInt(GLOBAL_RCRC, config.loginKey.value_or(0), TO_GUI);
     // The simulated unit starts under remote control, so the application may change values
     // at once; "local on" on the front panel switches to local mode.
-    m_globals.setBool(IS_LOCAL, false, TO_GUI);
+    m_globals.setBool(GLOBAL_IS_LOCAL, false, TO_GUI);
 }
 
 void tcSimUnit::resetLink()
@@ -101,7 +100,7 @@ tcFrames tcSimUnit::onLogin(std::span<const uint8_t> frame)
         return {};
     }
     const uint32_t key = getU32Le(frame, LOGIN_KEY_OFFSET);
-    const uint32_t wanted = m_globals.getInt(RCRC);
+    const uint32_t wanted = m_globals.getInt(GLOBAL_RCRC);
     if (m_checkKey && key != wanted) {
         m_loggedIn = false;
         m_meterTarget.reset();
@@ -156,7 +155,7 @@ bool tcSimUnit::storeGlobal(uint16_t id, uint32_t value)
     const tcTypeCode type = globalType(id);
     if (type == TYPE_NONE)
         return false;
-    if (id == RCRC) {
+    if (id == GLOBAL_RCRC) {
         m_checkKey = true;
         event("login key is now " + hex(value));
     }

@@ -4,7 +4,7 @@
 // the same size. Both run offscreen, alternately, after one discarded warm-up run each.
 //   bench_startup [RUNS]
 
-#include "bench/app/first_paint.h"
+#include "first_paint.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // of the given size, ended after its first painted frame with one line of clock readings.
 //   bench_startup_bare WIDTH HEIGHT
 
-#include "bench/app/first_paint.h"
+#include "first_paint.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
-#include "bench/app/first_paint.h"
+#include "first_paint.h"
 
 #include <QApplication>
 

@@ -13,8 +13,9 @@
 #include "presets/preset_file.h"
 #include "presets/preset_library.h"
 
-#include "app/ini_file.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
+#include "settings/ini_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,9 +71,9 @@ void writePresets(const QString& folder)
 {
     tcParamMap set;
     for (int i = 0; i < PRESET_COUNT; ++i) {
-        set.setFloat(2100, float(i % 80 - 10), TO_GUI);
-        set.setFloat(9004, float(-(i % 60)) / 2.0f, TO_GUI);
-        set.setBool(8100, i % 2 == 0, TO_GUI);
+        set.setFloat(PARAM_IN_GAIN, float(i % 80 - 10), TO_GUI);
+        set.setFloat(PARAM_OUT_GAIN, float(-(i % 60)) / 2.0f, TO_GUI);
+        set.setBool(PARAM_COMP_IN, i % 2 == 0, TO_GUI);
         PRESET_HEADER header = PRESET_HEADER::fresh();
         const QByteArray name = QStringLiteral("Preset %1").arg(i, 4, 10, QChar(u'0')).toLatin1();
         header.setName(name);

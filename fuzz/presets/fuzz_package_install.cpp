@@ -6,7 +6,7 @@
 #include "presets/package_installer.h"
 #include "presets/preset_library.h"
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -11,12 +11,14 @@
 #include "gqgui/gui_meter.h"
 #include "groups/group_main.h"
 #include "link/messages.h"
-#include "presets/package_writer.h"
-#include "presets/preset_file.h"
 #include "link/unit_reports.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
 #include "model/model_globals.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
+#include "presets/package_writer.h"
+#include "presets/preset_file.h"
 #include "tests/sim_unit.h"
 
 #include <QApplication>
@@ -253,10 +255,10 @@ private slots:
         QTest::mouseMove(window.get(), centre - QPoint(0, 20));
         QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 20));
         QTRY_VERIFY_WITH_TIMEOUT(knob->value() > before, 2000);
-        QCOMPARE(float(knob->value()), float(liveMap()->getPosition(2100)));
+        QCOMPARE(float(knob->value()), float(liveMap()->getPosition(PARAM_IN_GAIN)));
         // One block of the one parameter, with the knob's value, applied by the unit.
         const QByteArray sent = "rx MSG_PARAMS target 255, 1 entries: 2100="
-                                + QByteArray::number(double(liveMap()->getFloat(2100)), 'g', 6);
+                                + QByteArray::number(double(liveMap()->getFloat(PARAM_IN_GAIN)), 'g', 6);
         QVERIFY(sim.waitFor(sent));
         QTest::qWait(500);
         QCOMPARE(countOf(sim.output(), "rx MSG_PARAMS"), sentBefore + 1);
@@ -284,7 +286,7 @@ private slots:
         typeIntoNextEditDialog(QStringLiteral("-7.3"), &typed);
         QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, shown->bounds().center());
         QTRY_VERIFY_WITH_TIMEOUT(typed, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(liveMap()->getFloat(9004), -7.5f, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(liveMap()->getFloat(PARAM_OUT_GAIN), -7.5f, 3000);
         QCOMPARE(display(*window, "OUT_GAIN_DSPY"), QByteArray("- 7.5 dB"));
         QCOMPARE(object<tcGuiKnob>(*window, "OUT_GAIN_KNOB")->value(), 125);
         QVERIFY(sim.waitFor("1 entries: 9004=-7.5"));
@@ -297,7 +299,7 @@ private slots:
         auto window = startWindow("127.0.0.24", true);
         QTRY_COMPARE_WITH_TIMEOUT(window->onlineText(), QStringLiteral("Online"), 10000);
         sim.command("local on");
-        QTRY_VERIFY_WITH_TIMEOUT(deviceGlobals() && deviceGlobals()->getBool(1011), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceGlobals() && deviceGlobals()->getBool(GLOBAL_IS_LOCAL), 5000);
         auto* knob = object<tcGuiKnob>(*window, "OUT_GAIN_KNOB");
         QVERIFY(knob);
         const int before = knob->value();
@@ -371,13 +373,13 @@ private slots:
         const auto click = [&window](tcGuiObject* button) {
             QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, button->bounds().center());
         };
-        liveMap()->setFloat(9004, -6.0f, TO_UNIT);
+        liveMap()->setFloat(PARAM_OUT_GAIN, -6.0f, TO_UNIT);
         click(slotB);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("presets/qsave_a.k7"), 3000);
-        QCOMPARE(liveMap()->getFloat(9004), 0.0f);
-        liveMap()->setFloat(9004, -3.0f, TO_UNIT);
+        QCOMPARE(liveMap()->getFloat(PARAM_OUT_GAIN), 0.0f);
+        liveMap()->setFloat(PARAM_OUT_GAIN, -3.0f, TO_UNIT);
         click(slotA);
-        QTRY_COMPARE_WITH_TIMEOUT(liveMap()->getFloat(9004), -6.0f, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(liveMap()->getFloat(PARAM_OUT_GAIN), -6.0f, 3000);
         QVERIFY(QFile::exists("presets/qsave_b.k7"));
         // The switch is sent to the unit like any change.
         QVERIFY(sim.waitFor("9004=-6"));
@@ -397,7 +399,7 @@ private slots:
         sendPresetHeader(header);
         QTRY_COMPARE_WITH_TIMEOUT(window->presetText(), QStringLiteral("Morning"), 6000);
         QTRY_COMPARE_WITH_TIMEOUT(window->presetColour(), 0, 3000);
-        liveMap()->setFloat(9004, -12.0f, TO_UNIT);
+        liveMap()->setFloat(PARAM_OUT_GAIN, -12.0f, TO_UNIT);
         QTRY_COMPARE_WITH_TIMEOUT(window->presetColour(), 1, 3000);
     }
 };

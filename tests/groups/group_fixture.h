@@ -27,7 +27,9 @@
 #include "groups/group_peq.h"
 #include "groups/group_system.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
 #include "model/model_globals.h"
+#include "model/model_scope.h"
 #include "model/param_map.h"
 
 #include <QHash>
@@ -62,19 +64,13 @@ struct tcModelFixture
     tcDeviceGlobals globals;
     QList<tcChange> mapChanges;
     QList<tcChange> globalChanges;
+    tcModelScope scope{{.globals = &globals, .liveMap = &map}};
 
     tcModelFixture()
     {
-        globals.setBool(1011, false, TO_GUI);
+        globals.setBool(GLOBAL_IS_LOCAL, false, TO_GUI);
         map.setNotify(record, &mapChanges);
         globals.setNotify(record, &globalChanges);
-        setLiveMap(&map);
-        setDeviceGlobals(&globals);
-    }
-    ~tcModelFixture()
-    {
-        setLiveMap(nullptr);
-        setDeviceGlobals(nullptr);
     }
     tcModelFixture(const tcModelFixture&) = delete;
     tcModelFixture& operator=(const tcModelFixture&) = delete;
@@ -170,7 +166,7 @@ public:
     bool interactionLocked(int objectId) override
     {
         lockQueries.append(objectId);
-        return deviceGlobals()->getBool(1011) && !UNLOCKED_IDS.contains(objectId);
+        return deviceGlobals()->getBool(GLOBAL_IS_LOCAL) && !UNLOCKED_IDS.contains(objectId);
     }
 
     tcSkinFont* fontByName(const QString& name) override
@@ -193,7 +189,7 @@ public:
     void setStreamFlag(bool output) override
     {
         streamFlags.append(output);
-        deviceGlobals()->setInt(1007, output ? 1 : 0, TO_UNIT);
+        deviceGlobals()->setInt(GLOBAL_MAP_STRM, output ? 1 : 0, TO_UNIT);
     }
     int option(const char* key, int defaultValue) const override
     {

@@ -1,4 +1,5 @@
 #include "gqgui/graph_spectrum_tables.h"
+#include "model/global_list.h"
 #include "tests/groups/group_fixture.h"
 
 #include <QImage>
@@ -191,7 +192,7 @@ private slots:
     {
         ProbeFixture f;
         f.group->setActive(true);
-        f.model.globals.setBool(1011, true, TO_GUI);
+        f.model.globals.setBool(GLOBAL_IS_LOCAL, true, TO_GUI);
         f.host.turn("P_KNOB", 7);
         QCOMPARE(f.host.lockQueries, QList<int>{9104});
         QCOMPARE(f.group->knob(9104)->value(), 0);

@@ -1,5 +1,6 @@
-#include "gqgui/meter_tables.h"
 #include "gqgui/graph_spectrum_tables.h"
+#include "gqgui/meter_tables.h"
+#include "model/global_list.h"
 #include "tests/groups/group_fixture.h"
 
 #include <QSignalSpy>
@@ -233,10 +234,10 @@ private slots:
         tcPanel panel;
         panel.host.click("ONLINE");
         QVERIFY(!panel.host.options.contains(QStringLiteral("ONLINE")));
-        panel.main->setSwitch(tcControlGroupMain::ONLINE, true);
+        panel.main->setSwitch(OBJ_ONLINE, true);
         QVERIFY(panel.as<tcGuiCheckBox>("ONLINE")->isChecked());
         QCOMPARE(panel.host.options.value(QStringLiteral("ONLINE")), 1);
-        panel.main->setSwitch(tcControlGroupMain::ONLINE, false);
+        panel.main->setSwitch(OBJ_ONLINE, false);
         QVERIFY(!panel.as<tcGuiCheckBox>("ONLINE")->isChecked());
         QCOMPARE(panel.host.options.value(QStringLiteral("ONLINE")), 0);
     }
@@ -313,7 +314,7 @@ private slots:
         QFETCH(int, inputState);
         QFETCH(int, outputState);
         tcPanel panel;
-        panel.model.globals.setInt(1007, quint32(stream), TO_GUI);
+        panel.model.globals.setInt(GLOBAL_MAP_STRM, quint32(stream), TO_GUI);
         panel.main->refreshGraphSourceButtons();
         QCOMPARE(panel.as<tcGuiButton>("GRAPH_INPUT")->style(), inputState);
         QCOMPARE(panel.as<tcGuiButton>("GRAPH_OUTPUT")->style(), outputState);
@@ -384,7 +385,7 @@ private slots:
     void localModeKeepsNavigation()
     {
         tcPanel panel;
-        panel.model.globals.setBool(1011, true, TO_GUI);
+        panel.model.globals.setBool(GLOBAL_IS_LOCAL, true, TO_GUI);
         SignalRecorder recorder(panel.main.get());
         panel.host.click("PRESETS");
         panel.host.click("FLOW_PEQ");
@@ -411,8 +412,8 @@ private slots:
         QFETCH(bool, phantom);
         QFETCH(bool, local);
         tcPanel panel;
-        panel.model.globals.setBool(1014, phantom, TO_GUI);
-        panel.model.globals.setBool(1011, local, TO_GUI);
+        panel.model.globals.setBool(GLOBAL_PNTM_PWR, phantom, TO_GUI);
+        panel.model.globals.setBool(GLOBAL_IS_LOCAL, local, TO_GUI);
         panel.main->refreshPhantomLamp();
         panel.main->refreshLocalLamp();
         QCOMPARE(panel.as<tcGuiLamp>("PHANTOM_PWR_LAMP")->state(), int(phantom));
@@ -422,14 +423,14 @@ private slots:
     void constructionReadsTheGlobals()
     {
         tcModelFixture model;
-        model.globals.setBool(1006, true, TO_GUI);
-        model.globals.setBool(1014, true, TO_GUI);
-        model.globals.setBool(1011, true, TO_GUI);
+        model.globals.setBool(GLOBAL_OSCOPE, true, TO_GUI);
+        model.globals.setBool(GLOBAL_PNTM_PWR, true, TO_GUI);
+        model.globals.setBool(GLOBAL_IS_LOCAL, true, TO_GUI);
         model.forget();
         tcTestHost host;
         host.addFrontPanel();
         tcControlGroupMain main(host);
-        QVERIFY(main.checkBox(tcControlGroupMain::GRAPH_VIEW_OSCOPE)->isChecked());
+        QVERIFY(main.checkBox(OBJ_GRAPH_VIEW_OSCOPE)->isChecked());
         QCOMPARE(main.lamp(1051)->state(), 1);
         QCOMPARE(main.lamp(1052)->state(), 1);
         QCOMPARE(model.globalChanges, QList<tcChange>());
@@ -439,7 +440,7 @@ private slots:
     {
         tcPanel panel;
         panel.host.click("GRAPH_VIEW_OSCOPE");
-        QVERIFY(panel.model.globals.getBool(1006));
+        QVERIFY(panel.model.globals.getBool(GLOBAL_OSCOPE));
         QCOMPARE(panel.model.globalChanges, QList<tcChange>({{1006, TO_UNIT}}));
         QVERIFY(!panel.host.options.contains(QStringLiteral("OSCOPE")));
     }

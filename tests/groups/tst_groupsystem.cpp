@@ -1,3 +1,4 @@
+#include "model/global_list.h"
 #include "tests/groups/group_fixture.h"
 
 #include <QSignalSpy>
@@ -33,7 +34,7 @@ private slots:
         panel.show(0);
         // As the drop-down reports a choice.
         panel.as<tcGuiCombo>("SYS_AES_MUTE")->setIndex(index, true);
-        QCOMPARE(panel.model.globals.getInt(1013), quint32(index));
+        QCOMPARE(panel.model.globals.getInt(GLOBAL_AES_MUTE), quint32(index));
         QList<tcChange> expected;
         for (const int id : changes)
             expected.append({quint16(id), TO_UNIT});
@@ -55,7 +56,7 @@ private slots:
         QFETCH(int, index);
         tcPanel panel;
         panel.as<tcGuiCombo>("SYS_AES_MUTE")->setIndex(2, false);
-        panel.model.globals.setInt(1013, quint32(value), TO_GUI);
+        panel.model.globals.setInt(GLOBAL_AES_MUTE, quint32(value), TO_GUI);
         panel.model.forget();
         panel.system->refreshAesMute();
         QCOMPARE(panel.as<tcGuiCombo>("SYS_AES_MUTE")->index(), index);
@@ -92,7 +93,7 @@ private slots:
     {
         tcPanel panel;
         panel.show(0);
-        panel.model.globals.setBool(1011, true, TO_GUI);
+        panel.model.globals.setBool(GLOBAL_IS_LOCAL, true, TO_GUI);
         panel.model.forget();
         QSignalSpy passwordSpy(panel.system.get(), &tcControlGroup::sig_password);
         const QPoint at = panel.host.grip("SYS_AES_MUTE");
@@ -105,7 +106,7 @@ private slots:
     {
         tcPanel panel({QStringLiteral("SYS_AES_MUTE")});
         QCOMPARE(panel.system->combo(9004), nullptr);
-        panel.model.globals.setInt(1013, 2, TO_GUI);
+        panel.model.globals.setInt(GLOBAL_AES_MUTE, 2, TO_GUI);
         panel.system->refreshAll();
         panel.show(0);
         QSignalSpy skinSpy(panel.system.get(), &tcControlGroup::sig_choose_skin);

@@ -2,6 +2,8 @@
 // knob, display and switch tables, the values they store, and what they give the graphs.
 
 #include "gqgui/graph_spectrum_tables.h"
+#include "model/global_list.h"
+#include "model/param_list.h"
 #include "tests/groups/group_fixture.h"
 
 #include <QTest>
@@ -254,7 +256,7 @@ private slots:
     void switchRefreshFromTheUnitSendsNothing()
     {
         tcPanel panel;
-        panel.model.map.setBool(6101, true, TO_GUI);
+        panel.model.map.setBool(PARAM_EQ_IN, true, TO_GUI);
         panel.model.forget();
         panel.peq->setSwitch(6030, true);
         QVERIFY(panel.as<tcGuiCheckBox>("EQ_ENABLE")->isChecked());
@@ -266,7 +268,7 @@ private slots:
     {
         tcPanel panel;
         panel.show(COMPRESSOR);
-        panel.model.globals.setBool(1011, true, TO_GUI);
+        panel.model.globals.setBool(GLOBAL_IS_LOCAL, true, TO_GUI);
         panel.host.lockQueries.clear();
         panel.host.turn("COMP_THR_KNOB", 10);
         QCOMPARE(panel.host.lockQueries.value(0), 7003);
@@ -381,10 +383,10 @@ private slots:
     {
         tcPanel panel({QStringLiteral("GRAPH")});
         panel.host.turn("FILT_HPF_KNOB", 3);
-        QCOMPARE(panel.model.map.getPosition(3101), 60u);
+        QCOMPARE(panel.model.map.getPosition(PARAM_FILTER_HPF_FREQ), 60u);
         panel.show(DEESSER);
         panel.host.click("DEES_ENABLE");
-        QVERIFY(panel.model.map.getBool(5100));
+        QVERIFY(panel.model.map.getBool(PARAM_DEESSER_IN));
     }
 
     void aMissingKnobLeavesTheRestWorking()
@@ -392,9 +394,9 @@ private slots:
         tcPanel panel({QStringLiteral("FILT_HPF_KNOB")});
         QCOMPARE(panel.input->knob(3003), nullptr);
         // A refresh of its parameter stores nothing.
-        panel.model.map.setPosition(3101, 40, TO_GUI);
+        panel.model.map.setPosition(PARAM_FILTER_HPF_FREQ, 40, TO_GUI);
         panel.model.forget();
-        panel.input->setKnob(3003, panel.model.map.getPosition(3101));
+        panel.input->setKnob(3003, panel.model.map.getPosition(PARAM_FILTER_HPF_FREQ));
         QCOMPARE(panel.model.mapChanges, QList<tcChange>());
         // The other knob responds.
         panel.host.turn("FILT_LPF_KNOB", 1);
@@ -402,7 +404,7 @@ private slots:
         QCOMPARE(panel.model.mapChanges.first().id, quint16(3102));
         // A value typed into its display still reaches the unit.
         panel.input->onDisplayEdit(3005, QStringLiteral("25"));
-        QCOMPARE(panel.model.map.getPosition(3101), 16u);
+        QCOMPARE(panel.model.map.getPosition(PARAM_FILTER_HPF_FREQ), 16u);
         QCOMPARE(caption(panel, QStringLiteral("FILT_HPF_DSPY")), QStringLiteral(" 24.8 Hz"));
     }
 

@@ -2,13 +2,16 @@
 #include "link/entry_blocks.h"
 #include "model/device_globals.h"
 #include "model/global_dirty_set.h"
-#include "model/model_globals.h"
+#include "model/global_list.h"
+#include "model/model_scope.h"
 #include "model/param_dirty_set.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include <QTest>
 
 #include <bit>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -36,28 +39,23 @@ class tst_DirtyFlush : public QObject
     tcDeviceGlobals m_globals;
     tcParamDirtySet m_paramMarks;
     tcGlobalDirtySet m_globalMarks;
+    std::unique_ptr<tcModelScope> m_scope;
 
 private slots:
     void init()
     {
         g_sent.clear();
-        setLiveMap(&m_map);
-        setDeviceGlobals(&m_globals);
-        setMapSettingsDirty(&m_paramMarks);
-        setMapGlobalsDirty(&m_globalMarks);
+        m_scope = std::make_unique<tcModelScope>(tcModelObjects{.mapSettingsDirty = &m_paramMarks,
+                                                                .mapGlobalsDirty = &m_globalMarks,
+                                                                .globals = &m_globals,
+                                                                .liveMap = &m_map});
     }
-    void cleanup()
-    {
-        setLiveMap(nullptr);
-        setDeviceGlobals(nullptr);
-        setMapSettingsDirty(nullptr);
-        setMapGlobalsDirty(nullptr);
-    }
+    void cleanup() { m_scope.reset(); }
 
     void marksAreSentInDirectoryOrder()
     {
-        m_map.setFloat(9004, -6.0f, TO_UNIT);
-        m_map.setBool(3100, true, TO_UNIT);
+        m_map.setFloat(PARAM_OUT_GAIN, -6.0f, TO_UNIT);
+        m_map.setBool(PARAM_FILTER_IN, true, TO_UNIT);
         for (quint16 id : {9004, 6102, 3100, 2100})
             m_paramMarks.mark(id);
         QCOMPARE(flushMapSettings(collect), 1);
@@ -91,10 +89,10 @@ private slots:
 
     void globalsFlush()
     {
-        m_globals.setInt(1000, 0x0102, TO_UNIT);
-        m_globals.setBool(1011, false, TO_UNIT);
-        m_globalMarks.mark(1011);
-        m_globalMarks.mark(1000);
+        m_globals.setInt(GLOBAL_PASSWORD, 0x0102, TO_UNIT);
+        m_globals.setBool(GLOBAL_IS_LOCAL, false, TO_UNIT);
+        m_globalMarks.mark(GLOBAL_IS_LOCAL);
+        m_globalMarks.mark(GLOBAL_PASSWORD);
         QCOMPARE(flushMapGlobals(collect), 1);
         const std::vector<uint8_t>& b = g_sent[0];
         QCOMPARE(b.size(), size_t(1200));
@@ -104,7 +102,7 @@ private slots:
         QCOMPARE(u32(b, 12), 0x0102u);
         QCOMPARE(u16(b, 16), uint16_t(1011));
         QCOMPARE(u32(b, 20), 0u);
-        QVERIFY(!m_globalMarks.test(1000));
+        QVERIFY(!m_globalMarks.test(GLOBAL_PASSWORD));
     }
 
     void blocksSplitAt149Entries_data()

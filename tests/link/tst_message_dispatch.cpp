@@ -2,13 +2,16 @@
 #include "link/message_dispatch.h"
 #include "link/unit_reports.h"
 #include "model/device_globals.h"
-#include "model/model_globals.h"
+#include "model/global_list.h"
+#include "model/model_scope.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include <QTest>
 
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -65,6 +68,7 @@ class tst_MessageDispatch : public QObject
 
     tcParamMap* m_map = nullptr;
     tcDeviceGlobals* m_globals = nullptr;
+    std::unique_ptr<tcModelScope> m_scope;
     tcUnitReports* m_reports = nullptr;
     Heard m_heard;
 
@@ -79,8 +83,7 @@ private slots:
         m_reports = new tcUnitReports;
         m_map->setNotify(noteChange, &m_heard);
         m_globals->setNotify(noteChange, &m_heard);
-        setLiveMap(m_map);
-        setDeviceGlobals(m_globals);
+        m_scope = std::make_unique<tcModelScope>(tcModelObjects{.globals = m_globals, .liveMap = m_map});
         tcLinkEvents events;
         events.context = &m_heard;
         events.versionReceived = [](void* c) { ++static_cast<Heard*>(c)->version; };
@@ -92,8 +95,7 @@ private slots:
     void cleanup()
     {
         setLinkEvents(tcLinkEvents(), nullptr);
-        setLiveMap(nullptr);
-        setDeviceGlobals(nullptr);
+        m_scope.reset();
         delete m_reports;
         delete m_globals;
         delete m_map;
@@ -109,9 +111,9 @@ private slots:
         putEntry(frame, 28, 3100, 1);
         putEntry(frame, 36, 8102, std::bit_cast<uint32_t>(4.0f));
         dispatch(frame);
-        QCOMPARE(m_map->getFloat(2100), 30.0f);
-        QCOMPARE(m_map->getBool(3100), true);
-        QCOMPARE(m_map->valueText(8102), QByteArray("4.00 : 1"));
+        QCOMPARE(m_map->getFloat(PARAM_IN_GAIN), 30.0f);
+        QCOMPARE(m_map->getBool(PARAM_FILTER_IN), true);
+        QCOMPARE(m_map->valueText(PARAM_COMP_RATIO), QByteArray("4.00 : 1"));
         const std::vector<std::pair<quint16, tcChangeFlag>> expected = {
             {2100, TO_GUI}, {3100, TO_GUI}, {8102, TO_GUI}};
         QVERIFY(m_heard.changes == expected);
@@ -141,7 +143,7 @@ private slots:
         QFETCH(Bytes, frame);
         dispatch(frame);
         QVERIFY(m_heard.changes.empty());
-        QCOMPARE(m_map->getFloat(2100), 20.0f);
+        QCOMPARE(m_map->getFloat(PARAM_IN_GAIN), 20.0f);
     }
 
     void countIsLimitedToTheFrame()
@@ -156,8 +158,8 @@ private slots:
         frame[29] = 0x17;
         dispatch(frame);
         QCOMPARE(m_heard.changes.size(), size_t(2));
-        QCOMPARE(m_map->getFloat(9004), -6.0f);
-        QCOMPARE(m_map->getBool(6100), true); // untouched default
+        QCOMPARE(m_map->getFloat(PARAM_OUT_GAIN), -6.0f);
+        QCOMPARE(m_map->getBool(PARAM_EQ_PRE_DYN), true); // untouched default
     }
 
     void globalsAreStoredForRedrawing()
@@ -168,9 +170,9 @@ private slots:
         putEntry(frame, 16, 1011, 0);
         putEntry(frame, 24, 1014, 1);
         dispatch(frame);
-        QCOMPARE(m_globals->valueText(1002), QByteArray("FFFFFFFF"));
-        QCOMPARE(m_globals->getBool(1011), false);
-        QCOMPARE(m_globals->getBool(1014), true);
+        QCOMPARE(m_globals->valueText(GLOBAL_ACCESS), QByteArray("FFFFFFFF"));
+        QCOMPARE(m_globals->getBool(GLOBAL_IS_LOCAL), false);
+        QCOMPARE(m_globals->getBool(GLOBAL_PNTM_PWR), true);
         const std::vector<std::pair<quint16, tcChangeFlag>> expected = {
             {1002, TO_GUI}, {1011, TO_GUI}, {1014, TO_GUI}};
         QVERIFY(m_heard.changes == expected);

@@ -14,8 +14,10 @@
 #include "model/crc32.h"
 #include "model/device_globals.h"
 #include "model/global_dirty_set.h"
-#include "model/model_globals.h"
+#include "model/global_list.h"
+#include "model/model_scope.h"
 #include "model/param_dirty_set.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 #include "tests/sim_unit.h"
 
@@ -39,12 +41,6 @@ public:
     {
         m_map.setNotify(&AppSide::onParamChange, this);
         m_globals.setNotify(&AppSide::onGlobalChange, this);
-        setLiveMap(&m_map);
-        setDeviceGlobals(&m_globals);
-        setMapSettingsDirty(&m_mapMarks);
-        setGuiSettingsDirty(&m_guiMarks);
-        setMapGlobalsDirty(&m_mapGlobalMarks);
-        setGuiGlobalsDirty(&m_guiGlobalMarks);
         tcLinkEvents events;
         events.context = this;
         events.loginAccepted = [](void* c) { ++static_cast<AppSide*>(c)->accepted; };
@@ -60,12 +56,6 @@ public:
         disconnectUnit();
         frame_set_dispatcher(nullptr);
         setLinkEvents(tcLinkEvents(), nullptr);
-        setLiveMap(nullptr);
-        setDeviceGlobals(nullptr);
-        setMapSettingsDirty(nullptr);
-        setGuiSettingsDirty(nullptr);
-        setMapGlobalsDirty(nullptr);
-        setGuiGlobalsDirty(nullptr);
     }
 
     void connectUnit(const char* address, uint32_t key)
@@ -88,6 +78,12 @@ public:
     tcDeviceGlobals m_globals;
     tcParamDirtySet m_mapMarks, m_guiMarks;
     tcGlobalDirtySet m_mapGlobalMarks, m_guiGlobalMarks;
+    tcModelScope m_scope{{.mapSettingsDirty = &m_mapMarks,
+                          .guiSettingsDirty = &m_guiMarks,
+                          .mapGlobalsDirty = &m_mapGlobalMarks,
+                          .guiGlobalsDirty = &m_guiGlobalMarks,
+                          .globals = &m_globals,
+                          .liveMap = &m_map}};
     tcUnitReports reports;
     std::atomic<int> connects{0}, accepted{0}, rejected{0}, headers{0}, versions{0};
     std::atomic<int> frames{0}, malformed{0}, paramBlocks{0};
@@ -199,18 +195,18 @@ private slots:
         tcSimUnit sim({"--listen", "127.0.0.11", "--password", "studio", "--meter-rate", "0"});
         QVERIFY(sim.waitListening());
         // The map starts away from the unit's values, so that their arrival shows.
-        m_app->m_map.setFloat(2100, -5.0f, TO_GUI);
-        m_app->m_map.setBool(6100, false, TO_GUI);
+        m_app->m_map.setFloat(PARAM_IN_GAIN, -5.0f, TO_GUI);
+        m_app->m_map.setBool(PARAM_EQ_PRE_DYN, false, TO_GUI);
         m_app->m_guiMarks = tcParamDirtySet();
         // The globals start at their defaults, local mode on; the unit reports it off.
         m_app->connectUnit("127.0.0.11", keyOf("studio"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->accepted.load(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_guiMarks.test(2100), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_guiGlobalMarks.test(1011), 5000);
-        QCOMPARE(m_app->m_map.getFloat(2100), 20.0f);
-        QVERIFY(!m_app->m_globals.getBool(1011));
-        QVERIFY(m_app->m_guiMarks.test(6100));
-        QVERIFY(!m_app->m_mapMarks.test(2100)); // nothing to send back
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_guiMarks.test(PARAM_IN_GAIN), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_guiGlobalMarks.test(GLOBAL_IS_LOCAL), 5000);
+        QCOMPARE(m_app->m_map.getFloat(PARAM_IN_GAIN), 20.0f);
+        QVERIFY(!m_app->m_globals.getBool(GLOBAL_IS_LOCAL));
+        QVERIFY(m_app->m_guiMarks.test(PARAM_EQ_PRE_DYN));
+        QVERIFY(!m_app->m_mapMarks.test(PARAM_IN_GAIN)); // nothing to send back
         QCOMPARE(m_app->rejected.load(), 0);
         QCOMPARE(m_app->malformed.load(), 0);
     }
@@ -238,22 +234,22 @@ private slots:
         m_app->connectUnit("127.0.0.13", 12345);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->accepted.load(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->paramBlocks.load() > 0, 5000);
-        m_app->m_map.setFloat(9004, -6.0f, TO_UNIT);
-        m_app->m_map.setBool(8100, true, TO_UNIT);
-        m_app->m_globals.setBool(1014, true, TO_UNIT);
+        m_app->m_map.setFloat(PARAM_OUT_GAIN, -6.0f, TO_UNIT);
+        m_app->m_map.setBool(PARAM_COMP_IN, true, TO_UNIT);
+        m_app->m_globals.setBool(GLOBAL_PNTM_PWR, true, TO_UNIT);
         QCOMPARE(flushMapSettings(), 1);
         QCOMPARE(flushMapGlobals(), 1);
 
         // The unit's answer to the next login holds what it applied.
         m_app->disconnectUnit();
-        m_app->m_map.setFloat(9004, 0.0f, TO_GUI);
-        m_app->m_map.setBool(8100, false, TO_GUI);
-        m_app->m_globals.setBool(1014, false, TO_GUI);
+        m_app->m_map.setFloat(PARAM_OUT_GAIN, 0.0f, TO_GUI);
+        m_app->m_map.setBool(PARAM_COMP_IN, false, TO_GUI);
+        m_app->m_globals.setBool(GLOBAL_PNTM_PWR, false, TO_GUI);
         m_app->connectUnit("127.0.0.13", 12345);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->accepted.load(), 2, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->m_map.getFloat(9004), -6.0f, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_map.getBool(8100), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_globals.getBool(1014), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->m_map.getFloat(PARAM_OUT_GAIN), -6.0f, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_map.getBool(PARAM_COMP_IN), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->m_globals.getBool(GLOBAL_PNTM_PWR), 5000);
     }
 
     void headerQueryRoundTrip()

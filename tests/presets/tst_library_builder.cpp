@@ -3,7 +3,7 @@
 #include "presets/order_file.h"
 #include "presets/preset_library.h"
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
 #include "preset_fixture.h"
 

@@ -2,7 +2,7 @@
 #include "presets/package_writer.h"
 #include "presets/preset_library.h"
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
 #include "preset_fixture.h"
 

@@ -2,6 +2,8 @@
 #include "presets/preset_status.h"
 
 #include "model/model_globals.h"
+#include "model/model_scope.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include "../model/exact_float.h"
@@ -366,13 +368,13 @@ void tst_PresetFile::lastLineWinsAndSetIsNeverReset()
     QVERIFY(fixture::writeFile(path, "K7 PRESET FILE:Twice: \r\n2100:+5.00\r\n9004:-3.00\r\n2100:+6.00\r\n"));
     PRESET_HEADER header;
     tcParamMap set;
-    set.setBool(2101, true, TO_GUI);
-    set.setFloat(8104, 480.0f, TO_GUI);
+    set.setBool(PARAM_DECORRELATOR, true, TO_GUI);
+    set.setFloat(PARAM_COMP_RELEASE, 480.0f, TO_GUI);
     QCOMPARE(loadPreset(header, set, path), PRESET_SUCCESS);
-    COMPARE_EXACT(set.getFloat(2100), 6.0f);
-    COMPARE_EXACT(set.getFloat(9004), -3.0f);
-    QCOMPARE(set.getBool(2101), true);
-    COMPARE_EXACT(set.getFloat(8104), 480.0f);
+    COMPARE_EXACT(set.getFloat(PARAM_IN_GAIN), 6.0f);
+    COMPARE_EXACT(set.getFloat(PARAM_OUT_GAIN), -3.0f);
+    QCOMPARE(set.getBool(PARAM_DECORRELATOR), true);
+    COMPARE_EXACT(set.getFloat(PARAM_COMP_RELEASE), 480.0f);
 }
 
 void tst_PresetFile::lfOnlyReadsLikeCrLf()
@@ -397,8 +399,8 @@ void tst_PresetFile::lfOnlyReadsLikeCrLf()
     QCOMPARE(loadPreset(crLfHeader, crLfSet, crLfPath), PRESET_SUCCESS);
     QCOMPARE(lfHeader.nameString(), QByteArray("Voice One"));
     QCOMPARE(crLfHeader.nameString(), QByteArray("Voice One"));
-    COMPARE_EXACT(lfSet.getFloat(2100), -4.0f);
-    QCOMPARE(lfSet.getBool(6101), true);
+    COMPARE_EXACT(lfSet.getFloat(PARAM_IN_GAIN), -4.0f);
+    QCOMPARE(lfSet.getBool(PARAM_EQ_IN), true);
     for (const fixture::tcValue& value : fixture::DEFAULT_VALUES)
         QCOMPARE(lfSet.getPosition(value.id), crLfSet.getPosition(value.id));
     QCOMPARE(lfHeader.checksum, crLfHeader.checksum);
@@ -413,8 +415,8 @@ void tst_PresetFile::longLineIsReadInPieces()
     PRESET_HEADER header;
     tcParamMap set;
     QCOMPARE(loadPreset(header, set, path), PRESET_SUCCESS);
-    COMPARE_EXACT(set.getFloat(2100), 7.0f);
-    QCOMPARE(set.getBool(2101), false);
+    COMPARE_EXACT(set.getFloat(PARAM_IN_GAIN), 7.0f);
+    QCOMPARE(set.getBool(PARAM_DECORRELATOR), false);
 
     // A header line longer than a piece still reads its name from the first piece.
     const QByteArray longName = "K7 PRESET FILE:" + QByteArray(2000, 'N') + ": \r\n";
@@ -428,11 +430,11 @@ void tst_PresetFile::missingFileLoadsAsSuccess()
     PRESET_HEADER header;
     header.setName("stale");
     tcParamMap set;
-    set.setFloat(2100, -5.0f, TO_GUI);
+    set.setFloat(PARAM_IN_GAIN, -5.0f, TO_GUI);
     QCOMPARE(loadPreset(header, set, m_dir.filePath("qsave_a.k7")), PRESET_SUCCESS);
     QCOMPARE(header.nameString(), QByteArray());
     QCOMPARE(header.valid, quint8(1));
-    COMPARE_EXACT(set.getFloat(2100), -5.0f);
+    COMPARE_EXACT(set.getFloat(PARAM_IN_GAIN), -5.0f);
     std::array<fixture::tcValue, std::size(fixture::DEFAULT_VALUES)> expected;
     std::copy(std::begin(fixture::DEFAULT_VALUES), std::end(fixture::DEFAULT_VALUES), expected.begin());
     expected[0].value = -5.0f;
@@ -480,9 +482,9 @@ void tst_PresetFile::renameLeavesOtherFilesUntouched()
 void tst_PresetFile::copyParametersNotifiesWithToBoth()
 {
     tcParamMap source;
-    source.setFloat(2100, -5.0f, TO_GUI);
-    source.setBool(8100, true, TO_GUI);
-    source.setFloat(9004, -5.5f, TO_GUI);
+    source.setFloat(PARAM_IN_GAIN, -5.0f, TO_GUI);
+    source.setBool(PARAM_COMP_IN, true, TO_GUI);
+    source.setFloat(PARAM_OUT_GAIN, -5.5f, TO_GUI);
     tcParamMap destination;
     tcRecorder recorder;
     destination.setNotify(&tcRecorder::notify, &recorder);
@@ -508,11 +510,12 @@ void tst_PresetFile::applyToLiveStoresIntoLiveSet()
     tcParamMap live;
     tcRecorder recorder;
     live.setNotify(&tcRecorder::notify, &recorder);
-    setLiveMap(&live);
     tcParamMap preset;
     storeValues(preset, CHANGED_VALUES);
-    QCOMPARE(applyToLive(&preset), 0);
-    setLiveMap(nullptr);
+    {
+        const tcModelScope scope({.liveMap = &live});
+        QCOMPARE(applyToLive(&preset), 0);
+    }
     verifyValues(live, CHANGED_VALUES);
     QCOMPARE(recorder.calls.size(), 31);
     for (const QPair<int, int>& call : recorder.calls)

@@ -1,6 +1,6 @@
 #include "presets/preset_library.h"
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>

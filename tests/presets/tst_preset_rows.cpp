@@ -1,6 +1,7 @@
 #include "presets/preset_file.h"
 #include "presets/preset_rows.h"
 
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include "preset_fixture.h"
@@ -22,7 +23,7 @@ void tst_PresetRows::viewRows()
     PRESET_HEADER header = PRESET_HEADER::fresh();
     header.setName("Voice One");
     tcParamMap set;
-    set.setBool(3100, true, TO_GUI);
+    set.setBool(PARAM_FILTER_IN, true, TO_GUI);
     computePresetChecksums(header, set);
     std::array<fixture::tcValue, std::size(fixture::DEFAULT_VALUES)> values;
     std::copy(std::begin(fixture::DEFAULT_VALUES), std::end(fixture::DEFAULT_VALUES), values.begin());
@@ -84,8 +85,8 @@ void tst_PresetRows::diffRowsMarkDifferences()
     b.setName("Same");
     tcParamMap setA;
     tcParamMap setB;
-    setB.setFloat(9004, -0.5f, TO_GUI);
-    setB.setBool(8100, true, TO_GUI);
+    setB.setFloat(PARAM_OUT_GAIN, -0.5f, TO_GUI);
+    setB.setBool(PARAM_COMP_IN, true, TO_GUI);
     computePresetChecksums(a, setA);
     computePresetChecksums(b, setB);
 

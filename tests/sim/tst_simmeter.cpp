@@ -1,6 +1,8 @@
 #include "sim/sim_meter.h"
 
 #include "model/device_globals.h"
+#include "model/global_list.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include <QTest>
@@ -59,9 +61,9 @@ int minimum(const std::vector<tMeterDatagram>& datagrams, size_t at)
 tcSetup compressor(bool in, float threshold, float ratio)
 {
     return [=](tcSettings& s) {
-        s.map.setBool(8100, in, TO_GUI);
-        s.map.setFloat(8101, threshold, TO_GUI);
-        s.map.setFloat(8102, ratio, TO_GUI);
+        s.map.setBool(PARAM_COMP_IN, in, TO_GUI);
+        s.map.setFloat(PARAM_COMP_THRESH, threshold, TO_GUI);
+        s.map.setFloat(PARAM_COMP_RATIO, ratio, TO_GUI);
     };
 }
 
@@ -72,13 +74,13 @@ constexpr size_t POINT_20HZ = 1;
 tcSetup eqAtOutput(bool eqIn, float peq1Lift, int source = 1)
 {
     return [=](tcSettings& s) {
-        s.globals.setInt(1007, uint32_t(source), TO_GUI);
-        s.map.setBool(6101, eqIn, TO_GUI);
+        s.globals.setInt(GLOBAL_MAP_STRM, uint32_t(source), TO_GUI);
+        s.map.setBool(PARAM_EQ_IN, eqIn, TO_GUI);
         for (quint16 lift : {6110, 6106, 6107, 6111})
             s.map.setFloat(lift, 0.0f, TO_GUI);
-        s.map.setFloat(6102, 1000.0f, TO_GUI);
-        s.map.setFloat(6104, 0.5f, TO_GUI);
-        s.map.setFloat(6106, peq1Lift, TO_GUI);
+        s.map.setFloat(PARAM_PEQ1_FREQ, 1000.0f, TO_GUI);
+        s.map.setFloat(PARAM_PEQ1_BW, 0.5f, TO_GUI);
+        s.map.setFloat(PARAM_PEQ1_LIFT, peq1Lift, TO_GUI);
     };
 }
 
@@ -135,7 +137,7 @@ private slots:
         QFETCH(float, gain);
         QFETCH(bool, overload);
         const std::vector<tMeterDatagram> datagrams =
-            run([gain](tcSettings& s) { s.map.setFloat(2100, gain, TO_GUI); }, 15 * RATE);
+            run([gain](tcSettings& s) { s.map.setFloat(PARAM_IN_GAIN, gain, TO_GUI); }, 15 * RATE);
         const auto lit = std::count_if(datagrams.begin(), datagrams.end(),
                                        [](const tMeterDatagram& d) { return d[IN_OVERLOAD] != 0; });
         QCOMPARE(lit > 0, overload);
@@ -168,9 +170,9 @@ private slots:
     {
         const auto expander = [](bool in, float threshold, float depth) {
             return [=](tcSettings& s) {
-                s.map.setBool(4100, in, TO_GUI);
-                s.map.setFloat(4102, threshold, TO_GUI);
-                s.map.setFloat(4101, depth, TO_GUI);
+                s.map.setBool(PARAM_EXPANDER_IN, in, TO_GUI);
+                s.map.setFloat(PARAM_EXPANDER_THRESH, threshold, TO_GUI);
+                s.map.setFloat(PARAM_EXPANDER_DEPTH, depth, TO_GUI);
             };
         };
         const int count = 10 * RATE; // talking, then a pause
@@ -186,9 +188,9 @@ private slots:
     {
         const auto deesser = [](bool in, float threshold) {
             return [=](tcSettings& s) {
-                s.map.setBool(5100, in, TO_GUI);
-                s.map.setFloat(5101, threshold, TO_GUI);
-                s.map.setFloat(5103, 6000.0f, TO_GUI);
+                s.map.setBool(PARAM_DEESSER_IN, in, TO_GUI);
+                s.map.setFloat(PARAM_DEESSER_THRESH, threshold, TO_GUI);
+                s.map.setFloat(PARAM_DEESSER_FREQ, 6000.0f, TO_GUI);
             };
         };
         const int count = 10 * RATE;
@@ -201,7 +203,7 @@ private slots:
     {
         const std::vector<tMeterDatagram> plain = run([](tcSettings&) {}, RATE);
         const std::vector<tMeterDatagram> lower =
-            run([](tcSettings& s) { s.map.setFloat(9004, -20.0f, TO_GUI); }, RATE);
+            run([](tcSettings& s) { s.map.setFloat(PARAM_OUT_GAIN, -20.0f, TO_GUI); }, RATE);
         for (int i = 0; i < RATE; ++i) {
             QVERIFY(std::abs(plain[i][OUT_LEVEL] - lower[i][OUT_LEVEL] - 80) <= 1); // 20 dB = 80 steps
             QCOMPARE(plain[i][IN_LEVEL], lower[i][IN_LEVEL]);
@@ -236,7 +238,7 @@ private slots:
         for (const tMeterDatagram& d : run([](tcSettings&) {}, RATE))
             QCOMPARE(d[GRAPH] & 1, 0);
         const std::vector<tMeterDatagram> scope =
-            run([](tcSettings& s) { s.globals.setBool(1006, true, TO_GUI); }, RATE);
+            run([](tcSettings& s) { s.globals.setBool(GLOBAL_OSCOPE, true, TO_GUI); }, RATE);
         for (const tMeterDatagram& d : scope)
             QCOMPARE(d[GRAPH] & 1, 1);
         // Signed samples around zero: both halves of the wave are there.

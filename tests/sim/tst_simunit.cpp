@@ -1,3 +1,5 @@
+#include "model/global_list.h"
+#include "model/param_list.h"
 #include "sim/sim_unit.h"
 
 #include "frame_bytes.h"
@@ -126,7 +128,7 @@ private slots:
         QFETCH(Bytes, frame);
         tcSimUnit unit(config());
         QVERIFY(unit.handleFrame(frame, 0).empty());
-        QCOMPARE(unit.params().getFloat(2100), 20.0f);
+        QCOMPARE(unit.params().getFloat(PARAM_IN_GAIN), 20.0f);
         QVERIFY(!unit.meterTarget());
     }
 
@@ -147,9 +149,9 @@ private slots:
                                          {8100, 1},                // a switch: one byte 1
                                          {6106, floatBits(-20.0f)}}); // clamped to -14 dB
         QVERIFY(fixture.unit.handleFrame(block, 0).empty());
-        QCOMPARE(fixture.unit.params().getFloat(2100), 30.0f);
-        QCOMPARE(fixture.unit.params().getBool(8100), true);
-        QCOMPARE(fixture.unit.params().getFloat(6106), -14.0f);
+        QCOMPARE(fixture.unit.params().getFloat(PARAM_IN_GAIN), 30.0f);
+        QCOMPARE(fixture.unit.params().getBool(PARAM_COMP_IN), true);
+        QCOMPARE(fixture.unit.params().getFloat(PARAM_PEQ1_LIFT), -14.0f);
         const tcFrames answers = fixture.unit.handleFrame(login(1), 0);
         QCOMPARE(answers.size(), size_t(3));
         const Bytes& values = answers[1];
@@ -183,24 +185,24 @@ private slots:
         block.resize(size_t(length));
         put16(block, 2, static_cast<uint16_t>(length));
         QVERIFY(fixture.unit.handleFrame(block, 0).empty());
-        QCOMPARE(fixture.unit.params().getFloat(2100), gain);
-        QCOMPARE(fixture.unit.params().getFloat(9004), outGain);
+        QCOMPARE(fixture.unit.params().getFloat(PARAM_IN_GAIN), gain);
+        QCOMPARE(fixture.unit.params().getFloat(PARAM_OUT_GAIN), outGain);
     }
 
     void parametersForAPresetMemoryAreIgnored()
     {
         tcLoggedIn fixture;
         fixture.unit.handleFrame(paramsBlock({{2100, floatBits(50.0f)}}, 3), 0);
-        QCOMPARE(fixture.unit.params().getFloat(2100), 20.0f);
+        QCOMPARE(fixture.unit.params().getFloat(PARAM_IN_GAIN), 20.0f);
     }
 
     void receivedGlobalsAreApplied()
     {
         tcLoggedIn fixture;
         fixture.unit.handleFrame(globalsBlock({{1013, 2}, {1006, 0x01}, {1004, 9}, {1015, 0x0100}}), 0);
-        QCOMPARE(fixture.unit.globals().getInt(1013), 2u);
-        QCOMPARE(fixture.unit.globals().getBool(1006), true);
-        QCOMPARE(fixture.unit.globals().getBool(1015), false); // a bool is the low byte only
+        QCOMPARE(fixture.unit.globals().getInt(GLOBAL_AES_MUTE), 2u);
+        QCOMPARE(fixture.unit.globals().getBool(GLOBAL_OSCOPE), true);
+        QCOMPARE(fixture.unit.globals().getBool(GLOBAL_METER), false); // a bool is the low byte only
     }
 
     void aNewPasswordKeyIsCheckedFromThenOn()
@@ -249,7 +251,7 @@ private slots:
         QVERIFY(fixture.unit.handleFrame(frame, 0).empty());
         QCOMPARE(fixture.unit.header().nameString(), QByteArray("Unknown"));
         QVERIFY(!fixture.unit.meterTarget());
-        QCOMPARE(fixture.unit.globals().getInt(1013), 0u);
+        QCOMPARE(fixture.unit.globals().getInt(GLOBAL_AES_MUTE), 0u);
     }
 
     void aShortLoginIsDropped()
@@ -290,7 +292,7 @@ private slots:
     {
         tcSimUnit unit(config());
         QVERIFY(unit.panelSetFloat(2100, 33.0f).empty()); // nobody logged in: stored only
-        QCOMPARE(unit.params().getFloat(2100), 33.0f);
+        QCOMPARE(unit.params().getFloat(PARAM_IN_GAIN), 33.0f);
         unit.handleFrame(login(1), 0);
         QCOMPARE(unit.panelSetFloat(2100, 29.6f), tcFrames{paramsBlock({{2100, floatBits(30.0f)}})});
         QCOMPARE(unit.panelSetBool(5100, true), tcFrames{paramsBlock({{5100, 1}})});

@@ -2,6 +2,8 @@
 
 #include "frame_bytes.h"
 #include "model/device_globals.h"
+#include "model/global_list.h"
+#include "model/param_list.h"
 #include "model/param_map.h"
 
 #include <QTest>
@@ -80,7 +82,7 @@ private slots:
     void paramBlockCarriesTheStoredValueAndSkipsUnknownIds()
     {
         tcParamMap map;
-        map.setFloat(3101, 1000.4f, TO_GUI); // the table holds 1000 Hz
+        map.setFloat(PARAM_FILTER_HPF_FREQ, 1000.4f, TO_GUI); // the table holds 1000 Hz
         const uint16_t ids[] = {3101, 7777, 8100};
         const tcFrames blocks = buildParamBlocks(map, ids);
         QCOMPARE(blocks.size(), size_t(1));
@@ -90,8 +92,8 @@ private slots:
     void allGlobalsAreOneBlockInIterationOrder()
     {
         tcDeviceGlobals globals;
-        globals.setInt(1008, 0xCBF43926u, TO_GUI);
-        globals.setBool(1014, true, TO_GUI);
+        globals.setInt(GLOBAL_RCRC, 0xCBF43926u, TO_GUI);
+        globals.setBool(GLOBAL_PNTM_PWR, true, TO_GUI);
         const tcFrames blocks = buildAllGlobals(globals);
         QCOMPARE(blocks.size(), size_t(1));
         QCOMPARE(blocks.front(),

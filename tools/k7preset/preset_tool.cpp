@@ -9,8 +9,8 @@
 #include "presets/preset_rows.h"
 #include "presets/preset_status.h"
 
-#include "app/ini_file.h"
 #include "model/param_map.h"
+#include "settings/ini_file.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
 #include "tools/skinshot/skin_shot.h"
 
 #include "gqgui/gqgui_widget.h"
+#include "gqgui/skin_log.h"
 #include "gqgui/skin_pack.h"
 #include "groups/binding_table.h"
 #include "tools/skinshot/preview_state.h"
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr const char* BACKGROUND = "BKGRND";
-
-bool isFileLine(const QString& message)
-{
-    return message.startsWith(QLatin1String("Entering file ")) || message.startsWith(QLatin1String("Leaving file "))
-           || message == QLatin1String("Opening skin file");
-}
 
 } // namespace
 
@@ -55,7 +50,7 @@ QStringList tcSkinShot::warnings() const
     if (!m_bench)
         return lines;
     for (const QString& message : m_bench->messages()) {
-        if (!isFileLine(message))
+        if (!isSkinProgressLine(message))
             lines.append(message);
     }
     for (const tcSkinGroup& group : SKIN_GROUPS) {

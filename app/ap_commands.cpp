@@ -1,0 +1,118 @@
+// The main window's pop-up menu and the commands behind it and the panel's buttons.
+
+#include "app/ap_widget.h"
+
+#include "app/splash.h"
+#include "link/messages.h"
+#include "presets/library_notice.h"
+#include "presets/package_installer.h"
+#include "presets/preset_library.h"
+#include "settings/app_folders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+// The front-panel loader is offered only where it is installed beside the program.
+const char* const kFrontPanelLoader = "lbn_loader.exe";
+
+} // namespace
+
+void tcApWidget::buildMenu()
+{
+    m_menu = new QMenu(this);
+    QMenu* file = m_menu->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("About..."), this, &tcApWidget::slot_about);
+    file->addAction(QStringLiteral("Center Window"), this, &tcApWidget::slot_centerMenu);
+    file->addAction(QStringLiteral("Choose Skin..."), this, &tcApWidget::slot_choose_skin);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Exit"), this, &tcApWidget::slot_exitMenu);
+
+    QMenu* hardware = m_menu->addMenu(QStringLiteral("Hardware"));
+    hardware->addAction(QStringLiteral("Devices..."), this, &tcApWidget::slot_device_dlg);
+    hardware->addSeparator();
+    m_onlineAction = hardware->addAction(QStringLiteral("On-Line Mode..."), this, &tcApWidget::slot_menu_on_line);
+    m_onlineAction->setCheckable(true);
+    hardware->addAction(QStringLiteral("Login Password..."), this, &tcApWidget::slot_password_dlg);
+    hardware->addSeparator();
+    hardware->addAction(QStringLiteral("Version..."), this, &tcApWidget::slot_version_dlg);
+    hardware->addSeparator();
+    hardware->addAction(QStringLiteral("Update..."), this, &tcApWidget::slot_swup_dlg);
+    if (QFile::exists(QString::fromLatin1(kFrontPanelLoader)))
+        hardware->addAction(QStringLiteral("Update Front Panel GUI..."), this, &tcApWidget::slot_lbn_dlg);
+    hardware->addSeparator();
+    hardware->addAction(QStringLiteral("Assign IP Address..."), this, &tcApWidget::slot_netsrvr_dlg);
+
+    QMenu* presets = m_menu->addMenu(QStringLiteral("Presets"));
+    presets->addAction(QStringLiteral("Take..."), this, &tcApWidget::slot_preset_take);
+    presets->addAction(QStringLiteral("Library..."), this, &tcApWidget::slot_preset_dlg);
+}
+
+void tcApWidget::contextMenu(const QPoint& globalPos)
+{
+    m_menu->popup(globalPos);
+}
+
+void tcApWidget::slot_about()
+{
+    m_about = std::make_unique<tcSplash>(QPixmap(QStringLiteral(":/Resources/splash.bmp")));
+    m_about->show();
+}
+
+void tcApWidget::slot_centerMenu() { centreOnScreen(); }
+void tcApWidget::slot_minimize() { showMinimized(); }
+void tcApWidget::slot_exitMenu() { QApplication::closeAllWindows(); }
+void tcApWidget::slot_menu_on_line() { set_online(!m_onlineWanted); }
+
+void tcApWidget::slot_lbn_dlg()
+{
+    if (QFile::exists(QString::fromLatin1(kFrontPanelLoader)))
+        QProcess::startDetached(QDir::current().absoluteFilePath(QString::fromLatin1(kFrontPanelLoader)), {});
+}
+
+void tcApWidget::slot_device_dlg() { devicesDialog(); }
+void tcApWidget::slot_choose_skin() { skinChooser(); }
+
+// The login password dialog comes with the password issue.
+void tcApWidget::slot_password_dlg()
+{
+    require_online(QStringLiteral("Password Update"));
+}
+
+// The version dialog comes with the devices issue; the request is already sent.
+void tcApWidget::slot_version_dlg()
+{
+    if (require_online(QStringLiteral("K7 Version")))
+        sendVersionRequest();
+}
+
+// The firmware download dialog comes with the firmware issue.
+void tcApWidget::slot_swup_dlg()
+{
+    require_online(QStringLiteral("Update"));
+}
+
+// The IP assignment dialog comes with the boot-server issue.
+void tcApWidget::slot_netsrvr_dlg() {}
+// The take dialog comes with the preset-transfer issue.
+void tcApWidget::slot_preset_take() {}
+// The preset library dialog comes with the preset-dialogs issue.
+void tcApWidget::slot_preset_dlg() {}
+// Packages placed in "presets/autoload" are installed into the library and removed.
+void tcApWidget::slot_preset_pkg_install()
+{
+    tcPresetLibrary library = tcPresetLibrary::standard(messageBoxNotice(this));
+    tcPackageInstaller(library).installAutoload(m_folders->presets().absolutePath());
+}
+
+// Part of the window's interface with no behaviour in this program.
+void tcApWidget::slot_gui_access() {}
+void tcApWidget::slot_gui_lock() {}
+void tcApWidget::slot_config_dlg() {}
+void tcApWidget::slot_time_set() {}
+void tcApWidget::slot_event_dlg() {}
