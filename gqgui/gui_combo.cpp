@@ -141,16 +141,6 @@ void tcGuiCombo::doubleClick(int x, int y)
     m_entry.run(m_parent, at, m_context, m_parameterId);
 }
 
-bool tcGuiCombo::acceptsDoubleClick() const
-{
-    return true;
-}
-
-bool tcGuiCombo::wantsHover() const
-{
-    return true;
-}
-
 void tcGuiCombo::tick()
 {
     if (!m_arrowActive || !m_autoRepeat || m_type == TYPE_DROP)

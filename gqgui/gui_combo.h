@@ -43,8 +43,6 @@ public:
     void mouseDrag(int x, int y, int modifiers) override;
     void mouseHover(int x, int y, int modifiers) override;
     void doubleClick(int x, int y) override;
-    bool acceptsDoubleClick() const override;
-    bool wantsHover() const override;
     void tick() override;
     void paint(QPainter& painter) override;
 

@@ -25,6 +25,16 @@ void tcGuiList::setCaptionY(int y)
     m_captionYGiven = true;
 }
 
+bool tcGuiList::acceptsDoubleClick() const
+{
+    return true;
+}
+
+bool tcGuiList::wantsHover() const
+{
+    return true;
+}
+
 QFont tcGuiList::listDrawingFont() const
 {
     return m_listFont ? m_listFont->font() : captionDrawingFont();

@@ -20,6 +20,9 @@ public:
     // Kept as given, so that finishing the load leaves them in place.
     void setCaptionX(int x) override;
     void setCaptionY(int y) override;
+    // Both kinds follow the pointer (arrows, rows) and take double-clicks.
+    bool acceptsDoubleClick() const override;
+    bool wantsHover() const override;
 
     void setListFont(tcSkinFont* font) { m_listFont = font; }
     void setColors(const tcListColors& colors) { m_colors = colors; }

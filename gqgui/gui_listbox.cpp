@@ -92,16 +92,6 @@ void tcGuiListbox::doubleClick(int x, int y)
         select(m_hovered, !m_items[size_t(m_hovered)].selected, true);
 }
 
-bool tcGuiListbox::acceptsDoubleClick() const
-{
-    return true;
-}
-
-bool tcGuiListbox::wantsHover() const
-{
-    return true;
-}
-
 void tcGuiListbox::paint(QPainter& painter)
 {
     painter.save();
