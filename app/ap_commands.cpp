@@ -2,8 +2,14 @@
 
 #include "app/ap_widget.h"
 
+#include "admin/device_version_dlg.h"
+#include "admin/pswd_entry_dlg.h"
 #include "app/splash.h"
+#include "link/device_list.h"
 #include "link/messages.h"
+#include "link/unit_reports.h"
+#include "model/device_globals.h"
+#include "model/global_list.h"
 #include "presets/library_notice.h"
 #include "presets/package_installer.h"
 #include "presets/preset_library.h"
@@ -78,17 +84,27 @@ void tcApWidget::slot_lbn_dlg()
 void tcApWidget::slot_device_dlg() { devicesDialog(); }
 void tcApWidget::slot_choose_skin() { skinChooser(); }
 
-// The login password dialog comes with the password issue.
+// The new login key goes to the unit as the "RCRC    " global with the next globals block.
 void tcApWidget::slot_password_dlg()
 {
-    require_online(QStringLiteral("Password Update"));
+    if (!require_online(QStringLiteral("Password Update")))
+        return;
+    tcPswdEntryDlg dialog(this, true, m_globals->getInt(GLOBAL_RCRC));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (tcDeviceRecord* unit = m_devices->current(); unit && dialog.remember())
+        unit->setRcrc(dialog.checksum());
+    m_globals->setInt(GLOBAL_RCRC, dialog.checksum(), TO_UNIT);
 }
 
-// The version dialog comes with the devices issue; the request is already sent.
+// The dialog listens before the request goes out, so that no answer can pass it by.
 void tcApWidget::slot_version_dlg()
 {
-    if (require_online(QStringLiteral("K7 Version")))
-        sendVersionRequest();
+    if (!require_online(QStringLiteral("K7 Version")))
+        return;
+    tcDeviceVersionDlg dialog(*m_reports, this, &tcApWidget::sig_recv_version, this);
+    sendVersionRequest();
+    dialog.exec();
 }
 
 // The firmware download dialog comes with the firmware issue.

@@ -3,6 +3,7 @@
 
 #include "app/ap_widget.h"
 
+#include "admin/pswd_entry_dlg.h"
 #include "app/xr9_bench.h"
 #include "link/device_list.h"
 #include "link/frame_rx.h"
@@ -106,9 +107,42 @@ void tcApWidget::slot_connect_accepted()
         sendMeterStart(m_meter->port(), m_meter->nextStreamNumber());
 }
 
-// The login password dialog comes with the password issue; until then a rejection
-// leaves the link pending, as a dialog that is still open would.
-void tcApWidget::slot_connect_rejected() {}
+// The prompt repeats on every further refusal; one that is still open takes no second.
+void tcApWidget::slot_connect_rejected()
+{
+    if (!xr9Bench() || m_loginPromptOpen)
+        return;
+    m_loginPromptOpen = true;
+    tcPswdEntryDlg dialog(this, false);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_loginPromptOpen = false;
+    if (!accepted) {
+        set_online(false);
+        setOnlineText(QStringLiteral("Rejected"), 1);
+        return;
+    }
+    if (tcDeviceRecord* unit = m_devices->current(); unit && dialog.remember())
+        unit->setRcrc(dialog.checksum());
+    // A link lost while the prompt was open logs in afresh when it comes back.
+    if (!m_client)
+        return;
+    setState(CONN_PENDING);
+    sendLogin(dialog.checksum());
+}
+
+void tcApWidget::select_unit(int row)
+{
+    const bool online = m_onlineWanted;
+    if (online)
+        set_online(false);
+    m_devices->select(m_devices->name(row));
+    if (online)
+        set_online(true);
+    const QString name = m_devices->name(row);
+    m_settings->setString("DEVICE", "name", name);
+    m_settings->save();
+    setDeviceText(name);
+}
 
 void tcApWidget::slot_disconnect()
 {

@@ -44,6 +44,9 @@ public:
     void set_online(bool wanted);
     // True when on line; otherwise tells the user "You must be online." under title.
     bool require_online(const QString& title);
+    // Makes the unit of the device list's row current, moving an open link to it (off
+    // line and back on line), and records and shows its name.
+    void select_unit(int row);
 
     bool onlineWanted() const { return m_onlineWanted; }
     tcConnState connState() const { return m_state; }
@@ -166,6 +169,7 @@ private:
 
     bool m_onlineWanted = false;
     tcConnState m_state = CONN_IDLE;
+    bool m_loginPromptOpen = false;
     QString m_onlineText;
     int m_onlineColour = 0;
     QString m_deviceText = QStringLiteral("--------");

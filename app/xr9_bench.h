@@ -44,6 +44,7 @@ public:
     // The groups' host.
     tcBench& skinBench() override { return *this; }
     tcControlGroupMain* mainGroup() const override { return m_main.get(); }
+    tcControlGroupSystem* systemGroup() const { return m_system.get(); }
     int controlIndex() const override { return m_control; }
     void selectControl(int index) override;
     void setStreamFlag(bool output) override;

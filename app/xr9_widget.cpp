@@ -1,8 +1,11 @@
 #include "app/xr9_widget.h"
 
+#include "admin/devices_dlg.h"
 #include "app/xr9_bench.h"
+#include "gqgui/skin_dlg.h"
 #include "gqgui/skin_pack.h"
 #include "groups/group_main.h"
+#include "groups/group_system.h"
 #include "model/global_dirty_set.h"
 #include "model/global_list.h"
 #include "model/model_globals.h"
@@ -11,6 +14,8 @@
 #include "settings/app_folders.h"
 #include "settings/ini_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 
 namespace {
@@ -33,6 +38,45 @@ XR9Widget::XR9Widget(QWidget* parent)
         loadSkin(m_skinName, m_skinPacked);
     }
     centreOnScreen();
+}
+
+void XR9Widget::chooseSkin(const QString& name, bool packed)
+{
+    if (loadSkin(name, packed) == 0) {
+        keepSkin(name.left(kMaxSkinName), packed);
+        return;
+    }
+    if (loadSkin(m_skinName, m_skinPacked) == 0)
+        return;
+    // The skin shown before is gone as well: the settings follow the one that loads.
+    if (loadSkin(QStringLiteral("default"), true) == 0)
+        keepSkin(QStringLiteral("default"), true);
+}
+
+void XR9Widget::keepSkin(const QString& name, bool packed)
+{
+    m_skinName = name;
+    m_skinPacked = packed;
+    settings().setInt("SKIN", "file", packed ? 1 : 0);
+    settings().setString("SKIN", "name", name);
+    settings().save();
+}
+
+void XR9Widget::devicesDialog()
+{
+    tcDevicesDlg dialog(devices(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        select_unit(dialog.selectedRow());
+}
+
+// Packing needs the packer program beside the application.
+void XR9Widget::skinChooser()
+{
+    const bool packer = QFile::exists(QDir::current().filePath(skinPackerProgram()));
+    tcSkinDlg dialog(folders().skins().absolutePath(), packer ? tcSkinDlg::ALL : tcSkinDlg::MODE_BUTTONS,
+                     m_skinPacked, this);
+    if (dialog.exec() == QDialog::Accepted)
+        chooseSkin(dialog.chosenName(), dialog.chosenPacked());
 }
 
 int XR9Widget::loadSkin(const QString& name, bool packed)
@@ -58,18 +102,23 @@ int XR9Widget::loadSkin(const QString& name, bool packed)
     if (result != 0)
         return -1;
     loaded->fitWindow();
-    connectMainGroup();
+    connectGroups();
     pushStatusToSkin();
     afterLoad();
     return 0;
 }
 
-void XR9Widget::connectMainGroup()
+void XR9Widget::connectGroups()
 {
+    const auto queued = Qt::QueuedConnection;
+    // The system group's own buttons reach the same two commands as the main group's.
+    if (tcControlGroupSystem* system = xr9Bench()->systemGroup()) {
+        connect(system, &tcControlGroup::sig_password, this, &tcApWidget::slot_password_dlg, queued);
+        connect(system, &tcControlGroup::sig_choose_skin, this, &tcApWidget::slot_choose_skin, queued);
+    }
     tcControlGroupMain* main = xr9Bench()->mainGroup();
     if (!main)
         return;
-    const auto queued = Qt::QueuedConnection;
     connect(main, &tcControlGroup::sig_device_dlg, this, &tcApWidget::slot_device_dlg, queued);
     connect(main, &tcControlGroup::sig_pset_dlg, this, &tcApWidget::slot_preset_dlg, queued);
     connect(main, &tcControlGroup::sig_minimize, this, &tcApWidget::slot_minimize, queued);

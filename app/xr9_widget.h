@@ -19,6 +19,10 @@ public:
     // 0 on success, -1 when it could not be loaded (the window then has an empty bench).
     int loadSkin(const QString& name, bool packed);
 
+    // Loads the chosen skin and records it in the settings; when it does not load, the
+    // skin shown before comes back, and failing that the packed "default" skin.
+    void chooseSkin(const QString& name, bool packed);
+
     const QString& skinName() const { return m_skinName; }
     bool skinPacked() const { return m_skinPacked; }
 
@@ -26,13 +30,13 @@ protected:
     void localModeWarning() override;
     void redrawMarkedParameters() override;
     void redrawMarkedGlobals() override;
-    // The devices dialog comes with the devices issue.
-    void devicesDialog() override {}
-    // The skin chooser comes with the skin-chooser issue.
-    void skinChooser() override {}
+    void devicesDialog() override;
+    void skinChooser() override;
 
 private:
-    void connectMainGroup();
+    void connectGroups();
+    // The skin now loaded becomes the one the settings name.
+    void keepSkin(const QString& name, bool packed);
 
     QString m_skinName;
     bool m_skinPacked = true;

@@ -19,6 +19,8 @@
 #include "model/param_map.h"
 #include "presets/package_writer.h"
 #include "presets/preset_file.h"
+#include "tests/app/window_fixture.h"
+#include "tests/modal_answer.h"
 #include "tests/sim_unit.h"
 
 #include <QApplication>
@@ -30,45 +32,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Copies a folder's files (one level) into a new folder.
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files))
-        QFile::copy(info.filePath(), QDir(to).filePath(info.fileName()));
-}
-
-// Presses a dialog's default button once it is open.
-void closeNextMessageBox(QString* title)
-{
-    QTimer::singleShot(200, qApp, [title] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *title = box->windowTitle() + QLatin1Char('|') + box->text();
-            box->accept();
-        }
-    });
-}
-
 // Types text into the display edit dialog once it is open and presses its "Ok".
 void typeIntoNextEditDialog(const QString& text, bool* typed)
 {
-    QTimer::singleShot(200, qApp, [text, typed] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        auto* field = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+    modal::answerNext([text, typed](QWidget* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>();
         if (!field)
             return;
         QTest::keyClicks(field, text);
@@ -94,56 +68,22 @@ class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_work;
-    QString m_previousFolder;
-    QString m_autoloadPackage; // copied into presets/autoload of the next working folder
+    std::unique_ptr<tcWindowFixture> m_fixture;
 
-    // A working folder with settings, one unit record at address and the default skin as
-    // a folder; the window starts in it.
     std::unique_ptr<XR9Widget> startWindow(const char* address, bool online, bool forceConnect = false)
     {
-        m_work = std::make_unique<QTemporaryDir>();
-        const QDir work(m_work->path());
-        work.mkpath("maps");
-        writeFile(work.filePath("XR9QT.ini"),
-                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<INI>\n<DEVICE\n"
-                             "    forceconnect=\"") + (forceConnect ? "1" : "0") + "\"\n    name=\"Desk\"\n/>\n"
-                  "<OPTIONS\n    CONTROL=\"5\"\n    ONLINE=\"" + (online ? "1" : "0") + "\"\n/>\n"
-                  "<SKIN\n    file=\"0\"\n    name=\"default\"\n/>\n</INI>\n");
-        writeFile(work.filePath("maps/Desk.cfg"),
-                  QByteArray("<INI>\n<Access\n    rcrc=\"4660\"\n/>\n<Device\n    IPAddr=\"") + address + "\"\n/>\n</INI>\n");
-        copyFolder(QStringLiteral(K7_SKINS_DIR "/default"), work.filePath("skins/default"));
-        if (!m_autoloadPackage.isEmpty()) {
-            work.mkpath("presets/autoload");
-            QFile::copy(m_autoloadPackage, work.filePath("presets/autoload/Voices.pkg"));
-        }
-        m_previousFolder = QDir::currentPath();
-        QDir::setCurrent(work.path());
-        auto window = std::make_unique<XR9Widget>();
-        window->show();
-        return window;
+        return m_fixture->start(address, online, forceConnect);
     }
 
     template <typename T> static T* object(XR9Widget& window, const char* name)
     {
-        return window.xr9Bench() ? dynamic_cast<T*>(window.xr9Bench()->objects().find(QString::fromLatin1(name)))
-                                 : nullptr;
+        return tcWindowFixture::object<T>(window, name);
     }
-
-    // The trimmed text a display shows.
-    static QByteArray display(XR9Widget& window, const char* name)
-    {
-        auto* shown = object<tcGuiDisplay>(window, name);
-        return shown ? shown->shownText().trimmed().toLatin1() : QByteArray("(no display)");
-    }
+    static QByteArray display(XR9Widget& window, const char* name) { return tcWindowFixture::display(window, name); }
 
 private slots:
-    void cleanup()
-    {
-        if (!m_previousFolder.isEmpty())
-            QDir::setCurrent(m_previousFolder);
-        m_work.reset();
-    }
+    void init() { m_fixture = std::make_unique<tcWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void startsOfflineWithoutAConnection()
     {
@@ -171,11 +111,11 @@ private slots:
         QVERIFY(savePreset(header, set, source.filePath("Voices/talk.k7")));
         QTemporaryDir autoload;
         QCOMPARE(tcPackageWriter::build(autoload.filePath("Voices.pkg"), source.filePath("Voices")), 0);
-        m_autoloadPackage = autoload.filePath("Voices.pkg");
+        QVERIFY(m_fixture->work().mkpath("presets/autoload"));
+        QVERIFY(QFile::copy(autoload.filePath("Voices.pkg"), m_fixture->work().filePath("presets/autoload/Voices.pkg")));
         auto window = startWindow("127.0.0.27", false);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("presets/favorites/Voices/talk.k7"), 5000);
         QVERIFY(!QFile::exists("presets/autoload/Voices.pkg"));
-        m_autoloadPackage.clear();
     }
 
     void goesOnlineWithTheRecordsKeyAndStartsTheMeters()
@@ -303,21 +243,24 @@ private slots:
         auto* knob = object<tcGuiKnob>(*window, "OUT_GAIN_KNOB");
         QVERIFY(knob);
         const int before = knob->value();
-        QString shown;
-        closeNextMessageBox(&shown);
+        modal::tcShownBox shown;
+        modal::answerBox(QMessageBox::Ok, &shown);
         QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, knob->bounds().center());
         QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, knob->bounds().center());
-        QCOMPARE(shown, QStringLiteral("Warning|The K7 is in local mode."));
+        QVERIFY(shown.shown);
+        QCOMPARE(shown.title, QStringLiteral("Warning"));
+        QCOMPARE(shown.text, QStringLiteral("The K7 is in local mode."));
         QCOMPARE(knob->value(), before);
         // The library button stays usable: no warning, and its command goes out.
         auto* presets = object<tcGuiObject>(*window, "PRESETS");
         QVERIFY(presets);
         QSignalSpy library(window->xr9Bench()->mainGroup(), &tcControlGroup::sig_pset_dlg);
-        shown.clear();
-        closeNextMessageBox(&shown);
+        shown = {};
+        modal::answerBox(QMessageBox::Ok, &shown);
         QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, presets->bounds().center());
         QTest::qWait(300);
-        QCOMPARE(shown, QString());
+        modal::cancelPending();
+        QVERIFY(!shown.shown);
         QCOMPARE(library.count(), 1);
     }
 
@@ -347,17 +290,6 @@ private slots:
         connect(window.get(), &tcApWidget::sig_disconnect, &listener, note, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, 12000);
         QCOMPARE(seen.mid(0, 4), (QStringList{"Trying../2", "Offline/1", "Trying../2", "Offline/1"}));
-    }
-
-    void rejectedLoginStaysPending()
-    {
-        tcSimUnit sim({"--listen", "127.0.0.28", "--meter-rate", "0", "--password", "secret"});
-        QVERIFY(sim.waitListening());
-        auto window = startWindow("127.0.0.28", true);
-        QVERIFY(sim.waitFor("login rejected", 10000));
-        QTest::qWait(300);
-        QCOMPARE(window->onlineText(), QStringLiteral("Pending"));
-        QCOMPARE(window->connState(), CONN_PENDING);
     }
 
     void quickSaveButtonsSwitchTheLiveValues()

@@ -1,10 +1,10 @@
 #include "gqgui/bench_master.h"
 #include "gqgui/gui_image.h"
 #include "gqgui/skin_pack.h"
+#include "tests/gqgui/test_files.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,6 +15,11 @@
 #include <cstdarg>
 
 namespace {
+
+using test_files::filesUnder;
+using test_files::readFile;
+using test_files::writeFile;
+
 QByteArray le16(int value)
 {
     return QByteArray(1, char(value & 0xFF)) + QByteArray(1, char((value >> 8) & 0xFF));
@@ -31,30 +36,6 @@ const QByteArray HEADER = QByteArray("SKIN") + QByteArray(12, '\0');
 QByteArray entry(const QByteArray& name, const QByteArray& data)
 {
     return le16(0) + le16(int(name.size()) + 1) + le32(quint32(data.size())) + name + '\0' + data;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every file under a folder, relative, sorted.
-QStringList filesUnder(const QString& folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(QDir(folder).relativeFilePath(it.next()));
-    names.sort();
-    return names;
 }
 
 // A bench master that drops its log.

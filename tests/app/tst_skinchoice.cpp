@@ -1,0 +1,115 @@
+// The real main window, offscreen: choosing a skin from the skin's SKIN button (a folder or
+// a packed file), the settings that remember it, and the fall-backs when a chosen skin
+// does not load.
+
+#include "app/xr9_bench.h"
+#include "app/xr9_widget.h"
+#include "gqgui/gui_object.h"
+#include "settings/ini_file.h"
+#include "tests/app/window_fixture.h"
+#include "tests/modal_answer.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The skin the settings name: (name, file flag).
+QPair<QByteArray, int> skinSetting(const QDir& work)
+{
+    const tcIniFile settings(work.filePath("XR9QT.ini"), tcIniFile::MODE_XML);
+    char name[50];
+    settings.getString("SKIN", "name", "", name, sizeof name);
+    return {QByteArray(name), settings.getInt("SKIN", "file", -1)};
+}
+
+// A skin folder whose skin file does not parse.
+void writeBrokenSkin(const QDir& work, const QString& name)
+{
+    work.mkpath("skins/" + name);
+    tcWindowFixture::writeFile(work.filePath("skins/" + name + "/skin.xml"), "<skin><unclosed></skin>");
+}
+
+} // namespace
+
+class tst_SkinChoice : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<tcWindowFixture> m_fixture;
+
+private slots:
+    void init() { m_fixture = std::make_unique<tcWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void theSkinButtonChoosesASkin_data()
+    {
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("folder") << false;
+        QTest::newRow("packed file") << true;
+    }
+    void theSkinButtonChoosesASkin()
+    {
+        QFETCH(bool, packed);
+        auto window = m_fixture->start("127.0.0.70", false);
+        const int defaultWidth = window->xr9Bench()->backgroundWidth();
+        bool chosen = false;
+        modal::answerNext([&chosen, packed](QWidget* chooser) {
+            auto* mode = chooser->findChild<QAbstractButton*>(packed ? "fileButton" : "folderButton");
+            auto* list = chooser->findChild<QListWidget*>("listWidget");
+            if (!mode || !list)
+                return;
+            mode->click();
+            const QList<QListWidgetItem*> compact = list->findItems(QStringLiteral("compact"), Qt::MatchExactly);
+            if (compact.size() != 1)
+                return;
+            list->setCurrentItem(compact.first());
+            compact.first()->setSelected(true);
+            chooser->findChild<QAbstractButton*>("okButton")->click();
+            chosen = true;
+        });
+        auto* system = tcWindowFixture::object<tcGuiObject>(*window, "FLOW_SYSTEM");
+        QVERIFY(system);
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, system->bounds().center());
+        auto* skin = tcWindowFixture::object<tcGuiObject>(*window, "SKIN");
+        QVERIFY(skin);
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, skin->bounds().center());
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->skinName(), QStringLiteral("compact"), 5000);
+        QCOMPARE(window->skinPacked(), packed);
+        QVERIFY(window->xr9Bench());
+        QVERIFY(window->xr9Bench()->backgroundWidth() != defaultWidth);
+        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("compact"), packed ? 1 : 0));
+    }
+
+    void aSkinThatFailsBringsThePreviousBack()
+    {
+        auto window = m_fixture->start("127.0.0.71", false, false, "compact", true);
+        QCOMPARE(window->skinName(), QStringLiteral("compact"));
+        writeBrokenSkin(m_fixture->work(), "broken");
+        window->chooseSkin(QStringLiteral("broken"), false);
+        QCOMPARE(window->skinName(), QStringLiteral("compact"));
+        QVERIFY(window->skinPacked());
+        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
+        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("compact"), 1));
+    }
+
+    void withThePreviousSkinGoneTheDefaultComes()
+    {
+        auto window = m_fixture->start("127.0.0.72", false, false, "compact", false);
+        QVERIFY(QDir(m_fixture->work().filePath("skins/compact")).removeRecursively());
+        writeBrokenSkin(m_fixture->work(), "broken");
+        window->chooseSkin(QStringLiteral("broken"), false);
+        QCOMPARE(window->skinName(), QStringLiteral("default"));
+        QVERIFY(window->skinPacked());
+        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
+        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("default"), 1));
+    }
+};
+
+QTEST_MAIN(tst_SkinChoice)
+#include "tst_skinchoice.moc"
