@@ -83,20 +83,25 @@ int XR9Widget::loadSkin(const QString& name, bool packed)
 {
     QString source = folders().skins().filePath(name);
     QDir temp;
+    bool unpacked = true;
+    QString unpackError;
     if (packed) {
         temp = QDir(folders().app().filePath(QString::fromLatin1(kTempSkinFolder)));
         temp.removeRecursively();
         temp.mkpath(QStringLiteral("."));
-        // A failed unpack shows as a skin that does not load.
-        unpackSkin(folders().skins().filePath(name + QStringLiteral(".skin")), temp.absolutePath(), nullptr);
         source = temp.absolutePath();
+        unpacked = unpackSkin(folders().skins().filePath(name + QStringLiteral(".skin")), source, &unpackError) == 0;
     }
     setBench(nullptr);
     auto bench = std::make_unique<tcXR9Bench>(this, source, quickSave());
     bench->setLocalModeWarning([this] { showLocalModeWarning(); });
     tcXR9Bench* loaded = bench.get();
     setBench(std::move(bench));
-    const int result = loaded->load();
+    // A packed skin that did not unpack whole fails as a skin that does not load: the
+    // folder holds no more than part of it, which must not pass for the skin.
+    if (!unpacked)
+        loaded->log("ERROR: %s", unpackError.toLocal8Bit().constData());
+    const int result = unpacked ? loaded->load() : -1;
     if (packed)
         temp.removeRecursively();
     if (result != 0)

@@ -46,6 +46,15 @@ int lineOf(XML_Parser parser)
 {
     return int(XML_GetCurrentLineNumber(parser));
 }
+
+// True when the path names something inside one of the folders; a folder not found on
+// disk (empty) holds nothing.
+bool isInside(const QString& path, const QStringList& folders)
+{
+    return std::any_of(folders.begin(), folders.end(), [&path](const QString& folder) {
+        return !folder.isEmpty() && path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+    });
+}
 }
 
 tcSkinLoader::tcSkinLoader(tcBench& bench, tcSkinTables& tables)
@@ -59,6 +68,10 @@ bool tcSkinLoader::load(const QString& path)
 {
     m_tables.clear();
     m_folder = QFileInfo(path).absolutePath();
+    m_includeFolders = {QDir::cleanPath(m_folder), sharedFolder(m_folder)};
+    m_realIncludeFolders.clear();
+    for (const QString& folder : std::as_const(m_includeFolders))
+        m_realIncludeFolders.append(QFileInfo(folder).canonicalFilePath());
     m_serial = FIRST_SERIAL;
     m_includes = 0;
     m_aborted = false;
@@ -72,10 +85,15 @@ bool tcSkinLoader::load(const QString& path)
     XML_SetExternalEntityRefHandler(parser.get(), externalEntity);
     m_stack.assign(1, tcSkinTarget{tcSkinContext::DOCUMENT, nullptr, nullptr});
     m_parsers.assign(1, parser.get());
-    const bool parsed = readFile(parser.get(), path);
+    const bool parsed = readFile(parser.get(), path, path);
     m_parsers.clear();
     m_stack.clear();
     return parsed && !m_aborted;
+}
+
+QString tcSkinLoader::sharedFolder(const QString& skinFolder)
+{
+    return QDir::cleanPath(QDir(skinFolder).filePath(QLatin1String(SHARED_FOLDER)));
 }
 
 int tcSkinLoader::line() const
@@ -189,11 +207,18 @@ void tcSkinLoader::end()
         m_stack.pop_back();
 }
 
-// An included file's own errors are reported but never fail the file that includes it.
+// An included file's own errors are reported but never fail the file that includes it;
+// neither does a file that is not read.
 int tcSkinLoader::include(Parser parent, const char* context, const char* systemId)
 {
     if (m_includes >= MAX_INCLUDES || int(m_parsers.size()) > MAX_INCLUDE_NESTING) {
-        report("ERROR: Too many included files at line %d of the skin file.", line());
+        includeError("Too many included files");
+        return XML_STATUS_OK;
+    }
+    const QString path = QDir::cleanPath(QDir(m_folder).filePath(QString::fromUtf8(systemId)));
+    const QString opened = includedFile(path);
+    if (opened.isEmpty()) {
+        includeError("Included file \"" + QByteArray(systemId) + "\" is outside the skin's folders");
         return XML_STATUS_OK;
     }
     ++m_includes;
@@ -205,7 +230,7 @@ int tcSkinLoader::include(Parser parent, const char* context, const char* system
     // Elements that a broken file leaves open are closed with it.
     const size_t depth = m_stack.size();
     m_parsers.push_back(parser.get());
-    readFile(parser.get(), QDir(m_folder).filePath(QString::fromUtf8(systemId)));
+    readFile(parser.get(), path, opened);
     m_parsers.pop_back();
     m_stack.erase(m_stack.begin() + ptrdiff_t(std::min(depth, m_stack.size())), m_stack.end());
     if (m_aborted)
@@ -213,11 +238,29 @@ int tcSkinLoader::include(Parser parent, const char* context, const char* system
     return XML_STATUS_OK;
 }
 
-bool tcSkinLoader::readFile(Parser parser, const QString& path)
+void tcSkinLoader::includeError(const QByteArray& what)
+{
+    report("ERROR: %s at line %d of the skin file.", what.constData(), line());
+}
+
+// A skin names its files, it does not reach beyond its folders: the check is made on the
+// path with its ".." and links resolved, and the resolved path is the one opened rather
+// than the name the skin gave. A path that is not on disk can only be read through another
+// opener (from memory); it is held to the folders as written.
+QString tcSkinLoader::includedFile(const QString& path) const
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return isInside(path, m_includeFolders) ? path : QString();
+    const QString real = info.canonicalFilePath();
+    return isInside(real, m_realIncludeFolders) ? real : QString();
+}
+
+bool tcSkinLoader::readFile(Parser parser, const QString& path, const QString& opened)
 {
     const QByteArray local = QFile::encodeName(path);
     m_bench.log("%s \"%s\"\n", SKIN_LOG_ENTERING, local.constData());
-    const bool parsed = parseChunks(parser, path);
+    const bool parsed = parseChunks(parser, opened);
     m_bench.log("%s \"%s\"\n", SKIN_LOG_LEAVING, local.constData());
     return parsed;
 }

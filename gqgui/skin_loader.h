@@ -4,6 +4,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -37,9 +38,10 @@ struct tcSkinTarget
 
 // Reads a skin file with expat into a bench: the objects into its list, the names into
 // the tables. Elements nest at most 9 deep; included files (external entities) are read
-// in place, resolved against the main file's folder. Every message goes to the bench's
-// log and names the line. A loader keeps nothing between loads but what it left in the
-// bench and the tables. GUI thread only.
+// in place, resolved against the main file's folder, and only from the skin folder and
+// the shared image folder. Every message goes to the bench's log and names the line. A
+// loader keeps nothing between loads but what it left in the bench and the tables. GUI
+// thread only.
 class tcSkinLoader
 {
 public:
@@ -53,6 +55,10 @@ public:
     // the objects' sums of them never overflow.
     static constexpr int OBJECT_VALUE_LIMIT = 1000000;
 
+    // The folder of bitmaps and files the skins share, relative to a skin folder: skins
+    // stand in "skins/", the shared folder beside it.
+    static constexpr char SHARED_FOLDER[] = "../../skin_images";
+
     // Opens a file for reading, or gives none.
     using Opener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
 
@@ -60,6 +66,9 @@ public:
     tcSkinLoader(const tcSkinLoader&) = delete;
     tcSkinLoader& operator=(const tcSkinLoader&) = delete;
     ~tcSkinLoader();
+
+    // The shared folder of a skin folder, its ".." taken away.
+    static QString sharedFolder(const QString& skinFolder);
 
     // Files are read from disk in text mode unless another opener is given.
     void setOpener(Opener opener) { m_opener = std::move(opener); }
@@ -102,8 +111,14 @@ private:
     void start(const char* name, const char** attributes);
     void end();
     int include(Parser parent, const char* context, const char* systemId);
-    // Reads a file chunk by chunk into the parser, between its file messages.
-    bool readFile(Parser parser, const QString& path);
+    // Reports an included file that is not read, with the line of its reference.
+    void includeError(const QByteArray& what);
+    // The file to open for an included file's path: the path itself, or where its links
+    // lead when it exists on disk; empty when that lies outside the skin's folders.
+    QString includedFile(const QString& path) const;
+    // Reads a file chunk by chunk into the parser, between the file messages that name
+    // it by path.
+    bool readFile(Parser parser, const QString& path, const QString& opened);
     bool parseChunks(Parser parser, const QString& path);
     // Ends the load: the nesting went too deep.
     void abort();
@@ -112,6 +127,11 @@ private:
     tcSkinTables& m_tables;
     Opener m_opener;
     QString m_folder;
+    // The folders included files may come from (the skin folder and the shared folder):
+    // as written, for files that are not on disk, and with their links followed (empty
+    // for a folder that is not on disk).
+    QStringList m_includeFolders;
+    QStringList m_realIncludeFolders;
     std::vector<Parser> m_parsers;
     std::vector<tcSkinTarget> m_stack;
     int m_serial = FIRST_SERIAL;

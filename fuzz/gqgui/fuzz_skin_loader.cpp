@@ -1,7 +1,10 @@
-// Loads fuzzed bytes as a skin into a bench: the bytes up to the first zero byte are the
-// skin file, which declares one included file "inc.xml" (the entity &inc;), and the bytes
-// after it are that included file, both served from memory. The load finishes every
-// object as the application's load does.
+// Loads fuzzed bytes as a skin into a bench, all served from memory. The first line of the
+// bytes (up to a line feed) is the system id of the one included file the skin declares
+// (the entity &inc;); without a line feed it is "inc.xml" and all the bytes are the skin.
+// The bytes after the line up to the first zero byte are the skin file, and the bytes after
+// that are every included file the loader asks for. The load finishes every object as the
+// application's load does. The loader must never ask for a file outside the skin folder and
+// the shared image folder: that aborts.
 
 #include "gqgui/bench_master.h"
 
@@ -10,10 +13,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
-const QByteArray PROLOG = "<?xml version=\"1.0\"?>\n<!DOCTYPE skin [\n<!ENTITY inc SYSTEM \"inc.xml\">\n]>\n";
-const QString FOLDER = QStringLiteral("/fuzz-skin");
+// A skin folder that is not on disk, where a skin folder stands: in "skins/", two levels
+// below the shared folder.
+const QString FOLDER = QStringLiteral("/fuzz/skins/skin");
+
+QByteArray prolog(const QByteArray& systemId)
+{
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE skin [\n<!ENTITY inc SYSTEM \"" + systemId + "\">\n]>\n";
+}
+
+bool isBelow(const QString& path, const QString& folder)
+{
+    return path.startsWith(folder + QLatin1Char('/'));
+}
 
 class tcFuzzBench : public tcBenchMaster
 {
@@ -52,17 +68,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArray systemId = "inc.xml";
+    const qsizetype lineEnd = input.indexOf('\n');
+    if (lineEnd >= 0) {
+        if (lineEnd > 0)
+            systemId = input.left(lineEnd);
+        input.remove(0, lineEnd + 1);
+    }
     const qsizetype split = input.indexOf('\0');
-    const QByteArray skin = PROLOG + (split < 0 ? input : input.left(split));
+    const QByteArray skin = prolog(systemId) + (split < 0 ? input : input.left(split));
     const QByteArray included = split < 0 ? QByteArray() : input.mid(split + 1);
+    const QString skinFile = FOLDER + QStringLiteral("/skin.xml");
+    const QString shared = tcSkinLoader::sharedFolder(FOLDER);
     tcFuzzBench bench;
     bench.setOpener([&](const QString& path) -> std::unique_ptr<QIODevice> {
-        if (path == FOLDER + QStringLiteral("/skin.xml"))
+        if (path == skinFile)
             return memoryFile(skin);
-        if (path == FOLDER + QStringLiteral("/inc.xml"))
-            return memoryFile(included);
-        return nullptr;
+        if (!isBelow(path, FOLDER) && !isBelow(path, shared)) {
+            std::fprintf(stderr, "asked for a file outside the skin's folders: %s\n", qPrintable(path));
+            std::abort();
+        }
+        return memoryFile(included);
     });
     bench.load();
     return 0;

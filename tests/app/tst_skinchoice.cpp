@@ -1,15 +1,17 @@
 // The real main window, offscreen: choosing a skin from the skin's SKIN button (a folder or
 // a packed file), the settings that remember it, and the fall-backs when a chosen skin
-// does not load.
+// does not load or does not unpack whole.
 
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
 #include "gqgui/gui_object.h"
+#include "gqgui/skin_pack.h"
 #include "settings/ini_file.h"
 #include "tests/app/window_fixture.h"
 #include "tests/modal_answer.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
@@ -32,6 +34,38 @@ void writeBrokenSkin(const QDir& work, const QString& name)
 {
     work.mkpath("skins/" + name);
     tcWindowFixture::writeFile(work.filePath("skins/" + name + "/skin.xml"), "<skin><unclosed></skin>");
+}
+
+// A packed skin "<name>.skin" holding every file of the built "compact" folder, then a
+// last entry under lastName with 100 bytes of contents, of which `cut` bytes are cut from
+// the end of the file: all of the skin unpacks, and the unpack fails after it.
+void writeDamagedPack(const QDir& work, const QString& name, const QByteArray& lastName, int cut)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(writeSkinPackHeader(out));
+    const QDir compact(QStringLiteral(K7_SKINS_DIR "/compact"));
+    for (const QString& file : compact.entryList(QDir::Files)) {
+        QFile contents(compact.filePath(file));
+        QVERIFY(contents.open(QIODevice::ReadOnly));
+        QVERIFY(writeSkinPackEntry(out, file.toUtf8(), contents));
+    }
+    QByteArray last(100, 'x');
+    QBuffer lastFile(&last);
+    lastFile.open(QIODevice::ReadOnly);
+    QVERIFY(writeSkinPackEntry(out, lastName, lastFile));
+    work.mkpath("skins");
+    tcWindowFixture::writeFile(work.filePath("skins/" + name + ".skin"), bytes.chopped(cut));
+}
+
+void damagedPackRows()
+{
+    QTest::addColumn<QByteArray>("lastName");
+    QTest::addColumn<int>("cut");
+    QTest::newRow("cut short in the last entry") << QByteArray("notes.txt") << 40;
+    QTest::newRow("an entry climbing out") << QByteArray("../evil.txt") << 0;
+    QTest::newRow("an entry with an absolute name") << QByteArray("/tmp/evil.txt") << 0;
 }
 
 } // namespace
@@ -108,6 +142,34 @@ private slots:
         QVERIFY(window->skinPacked());
         QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
         QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("default"), 1));
+    }
+
+    // What did unpack is only part of the skin: it must not be shown as the skin.
+    void aPackedSkinThatDoesNotUnpackWholeIsNotChosen_data() { damagedPackRows(); }
+    void aPackedSkinThatDoesNotUnpackWholeIsNotChosen()
+    {
+        QFETCH(QByteArray, lastName);
+        QFETCH(int, cut);
+        auto window = m_fixture->start("127.0.0.73", false, false, "compact", true);
+        writeDamagedPack(m_fixture->work(), "cut", lastName, cut);
+        QCOMPARE(window->loadSkin(QStringLiteral("cut"), true), -1);
+        window->chooseSkin(QStringLiteral("cut"), true);
+        QCOMPARE(window->skinName(), QStringLiteral("compact"));
+        QVERIFY(window->skinPacked());
+        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
+        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("compact"), 1));
+    }
+
+    void aDamagedPackedSkinAtStartUpGivesTheDefault_data() { damagedPackRows(); }
+    void aDamagedPackedSkinAtStartUpGivesTheDefault()
+    {
+        QFETCH(QByteArray, lastName);
+        QFETCH(int, cut);
+        writeDamagedPack(m_fixture->work(), "cut", lastName, cut);
+        auto window = m_fixture->start("127.0.0.74", false, false, "cut", true);
+        QCOMPARE(window->skinName(), QStringLiteral("default"));
+        QVERIFY(window->skinPacked());
+        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
     }
 };
 

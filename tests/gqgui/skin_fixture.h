@@ -1,12 +1,15 @@
 #pragma once
 
-// A skin folder in a temporary directory, read by a loader into a recording bench.
+// A skin folder in a temporary directory, read by a loader into a recording bench. The
+// skin folder is the temporary directory itself, or a folder below it (as "skins/<name>"
+// stands beside the shared "skin_images" folder).
 
 #include "gqgui/skin_loader.h"
 #include "gqgui/skin_tables.h"
 #include "tests/gqgui/test_bench.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 struct tcSkinFixture
@@ -14,12 +17,26 @@ struct tcSkinFixture
     QTemporaryDir dir;
     tcTestBench bench;
     tcSkinTables tables;
+    // The skin folder, relative to the temporary directory.
+    QString folder;
 
-    QString path(const QString& name = QStringLiteral("skin.xml")) const { return QDir(dir.path()).filePath(name); }
+    tcSkinFixture() = default;
+    explicit tcSkinFixture(const QString& skinFolder) : folder(skinFolder) {}
 
-    void write(const QString& name, const QByteArray& text) const
+    // A path in the skin folder, and one in the temporary directory.
+    QString path(const QString& name = QStringLiteral("skin.xml")) const
     {
-        QFile file(path(name));
+        return QDir(folder.isEmpty() ? dir.path() : top(folder)).filePath(name);
+    }
+    QString top(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    // Writes a file of the skin folder, making its folders.
+    void write(const QString& name, const QByteArray& text) const { writeAt(path(name), text); }
+
+    static void writeAt(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(text);
     }

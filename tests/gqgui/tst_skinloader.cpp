@@ -5,6 +5,10 @@
 
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 // A main file that declares `part` as an included file and references it between two
 // buttons.
@@ -17,6 +21,14 @@ const QByteArray WITH_PART = "<?xml version=\"1.0\"?>\n"
                              "&part;\n"
                              "<button id=\"AFTER\"/>\n"
                              "</skin>\n";
+
+// What the loader says of an included file it does not read.
+QString outsideMessage(const QByteArray& systemId, int line)
+{
+    return QStringLiteral("ERROR: Included file \"%1\" is outside the skin's folders at line %2 of the skin file.")
+        .arg(QString::fromUtf8(systemId))
+        .arg(line);
+}
 
 QByteArray repeated(const char* element, int count)
 {
@@ -349,15 +361,87 @@ private slots:
         QVERIFY(f.object<tcGuiObject>("AFTER"));
     }
 
+    // A pipe in the skin folder would be read without end.
     void onlyPlainFilesAreIncluded()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("needs named pipes");
+#else
         tcSkinFixture f;
-        QByteArray skin = WITH_PART;
-        skin.replace("part.xml", "/dev/zero");
-        QVERIFY(f.load(skin));
+        QCOMPARE(mkfifo(QFile::encodeName(f.path(QStringLiteral("part.xml"))).constData(), 0600), 0);
+        QVERIFY(f.load(WITH_PART));
         QCOMPARE(f.bench.logLines.size(), 4);
         QVERIFY(f.messages().isEmpty());
         QVERIFY(f.object<tcGuiObject>("AFTER"));
+#endif
+    }
+
+    // The skin folder is skins/Studio, beside the shared skin_images folder two levels up;
+    // every file the rows name holds the button INSIDE.
+    void includedFilesStayInTheSkinsFolders_data()
+    {
+        QTest::addColumn<QByteArray>("systemId");
+        QTest::addColumn<bool>("included");
+        QTest::newRow("in the skin folder") << QByteArray("part.xml") << true;
+        QTest::newRow("in a subfolder") << QByteArray("parts/part.xml") << true;
+        QTest::newRow("out of a subfolder and back") << QByteArray("parts/../part.xml") << true;
+        QTest::newRow("in skin_images") << QByteArray("../../skin_images/part.xml") << true;
+        QTest::newRow("a link to a file of the skin") << QByteArray("inside-link.xml") << true;
+        QTest::newRow("absolute path") << QByteArray("<top>/outside/part.xml") << false;
+        QTest::newRow("a device by absolute path") << QByteArray("/dev/zero") << false;
+        QTest::newRow("../ out of the skin folder") << QByteArray("../../outside/part.xml") << false;
+        QTest::newRow("../ into another skin") << QByteArray("../Other/part.xml") << false;
+        QTest::newRow("a folder named like skin_images") << QByteArray("../../skin_images_old/part.xml") << false;
+        QTest::newRow("a link to a file outside") << QByteArray("outside-link.xml") << false;
+        QTest::newRow("a linked folder outside") << QByteArray("outside-dir/part.xml") << false;
+    }
+
+    void includedFilesStayInTheSkinsFolders()
+    {
+        QFETCH(QByteArray, systemId);
+        QFETCH(bool, included);
+        tcSkinFixture f(QStringLiteral("skins/Studio"));
+        for (const char* file : {"skins/Studio/part.xml", "skins/Studio/parts/part.xml", "skins/Other/part.xml",
+                                 "skin_images/part.xml", "skin_images_old/part.xml", "outside/part.xml"})
+            f.writeAt(f.top(QString::fromLatin1(file)), "<button id=\"INSIDE\"/>\n");
+        QVERIFY(QFile::link(QStringLiteral("parts/part.xml"), f.path(QStringLiteral("inside-link.xml"))));
+        QVERIFY(QFile::link(f.top(QStringLiteral("outside/part.xml")), f.path(QStringLiteral("outside-link.xml"))));
+        QVERIFY(QFile::link(f.top(QStringLiteral("outside")), f.path(QStringLiteral("outside-dir"))));
+        systemId.replace("<top>", QFile::encodeName(f.dir.path()));
+        QByteArray skin = WITH_PART;
+        QVERIFY(f.load(skin.replace("part.xml", systemId)));
+        QCOMPARE(f.object<tcGuiObject>("INSIDE") != nullptr, included);
+        QVERIFY(f.object<tcGuiObject>("AFTER"));
+        // A refused file is not even entered: its reference line is named instead.
+        QCOMPARE(f.messages(), included ? QStringList() : QStringList{outsideMessage(systemId, 7)});
+        QCOMPARE(f.bench.logLines.size(), included ? 4 : 3);
+    }
+
+    // An included file includes another, named (as every included file) from the skin
+    // folder; a refused one is named with the line of its reference in the included file.
+    void nestedIncludesStayInTheSkinsFolders_data()
+    {
+        QTest::addColumn<QByteArray>("systemId");
+        QTest::addColumn<bool>("included");
+        QTest::newRow("in a subfolder") << QByteArray("parts/inner.xml") << true;
+        QTest::newRow("../ out of the skin folder") << QByteArray("../../outside/inner.xml") << false;
+    }
+
+    void nestedIncludesStayInTheSkinsFolders()
+    {
+        QFETCH(QByteArray, systemId);
+        QFETCH(bool, included);
+        tcSkinFixture f(QStringLiteral("skins/Studio"));
+        f.write(QStringLiteral("parts/part.xml"), "<button id=\"PART\"/>\n&inner;\n");
+        for (const char* file : {"skins/Studio/parts/inner.xml", "outside/inner.xml"})
+            f.writeAt(f.top(QString::fromLatin1(file)), "<button id=\"INNER\"/>\n");
+        QByteArray skin = WITH_PART;
+        skin.replace("part.xml", "parts/part.xml");
+        skin.replace("]>", "<!ENTITY inner SYSTEM \"" + systemId + "\">\n]>");
+        QVERIFY(f.load(skin));
+        QVERIFY(f.object<tcGuiObject>("PART"));
+        QCOMPARE(f.object<tcGuiObject>("INNER") != nullptr, included);
+        QCOMPARE(f.messages(), included ? QStringList() : QStringList{outsideMessage(systemId, 2)});
     }
 
     void objectNumbersAreHeldInBounds()
