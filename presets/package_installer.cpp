@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <unistd.h>
 
@@ -18,23 +19,45 @@ constexpr const char* INSTALL_FAILED_TITLE = "Error";
 constexpr const char* INSTALL_FAILED_TEXT = "Unable to install preset package";
 constexpr int FIRST_NUMBER = 2;
 
+// Installs into one library root take turns through this file, so that one never removes the
+// folder another is still unpacking into. A lock left by a process that died is taken over.
+constexpr const char* LOCK_FILE = ".k7_install.lock";
+constexpr int LOCK_WAIT_MS = 10000;
+
+// The hidden folder of the library root that a package is unpacked into before it takes its
+// name. A package's name is a file's base name, which holds no dot, so no package folder can
+// be called like this, and the library's views, which list no hidden folders, never show it.
+QString unpackFolderName(const QString& packageName)
+{
+    return u'.' + packageName + QStringLiteral(".installing");
+}
+
+// Whatever lies at path goes, a folder with all it holds (links are removed, not followed).
+bool removeAll(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    if (info.exists() || info.isSymLink())
+        return QFile::remove(path);
+    return true;
+}
+
 } // namespace
 
 int tcPackageInstaller::install(const QString& packagePath)
 {
-    const std::optional<QString> name = makeFolder(QFileInfo(packagePath).baseName());
-    if (!name)
-        return -1;
     QFile package(packagePath);
-    if (!package.open(QIODevice::ReadOnly))
-        return -1;
-    return unpack(package, *name);
+    if (!package.open(QIODevice::ReadOnly)) {
+        m_installed.clear();
+        return fail(QStringLiteral("the package cannot be opened (%1)").arg(package.errorString()));
+    }
+    return unpack(package, QFileInfo(packagePath).baseName());
 }
 
 int tcPackageInstaller::install(const QString& packageName, QIODevice& package)
 {
-    const std::optional<QString> name = makeFolder(packageName);
-    return name ? unpack(package, *name) : -1;
+    return unpack(package, packageName);
 }
 
 std::optional<QString> tcPackageInstaller::freeName(const QString& packageName) const
@@ -45,7 +68,8 @@ std::optional<QString> tcPackageInstaller::freeName(const QString& packageName) 
         return std::nullopt;
     const QDir root(m_library.rootPath());
     for (int number = FIRST_NUMBER - 1; number <= LAST_NUMBER; ++number) {
-        const QString candidate = number < FIRST_NUMBER ? packageName : QStringLiteral("%1 (%2)").arg(packageName).arg(number);
+        const QString candidate =
+            number < FIRST_NUMBER ? packageName : QStringLiteral("%1 (%2)").arg(packageName, QString::number(number));
         if (!m_library.registry().isPackage(candidate) && !QFileInfo(root.filePath(candidate)).exists()
             && !QFileInfo(root.filePath(candidate)).isSymLink())
             return candidate;
@@ -60,35 +84,71 @@ void tcPackageInstaller::installAutoload(const QString& presetsFolder)
     const QDir autoload(presets.filePath(QString::fromLatin1(AUTOLOAD_FOLDER)));
     for (const QString& name : autoload.entryList({QStringLiteral("*.pkg")}, QDir::Files, QDir::Unsorted)) {
         const QString path = autoload.filePath(name);
+        // The message box lets other work run (a save of the settings among it) before the
+        // next package; each install therefore saves its own registration, before its file goes.
         if (install(path) != 0)
             m_library.notify(QString::fromLatin1(INSTALL_FAILED_TITLE), QString::fromLatin1(INSTALL_FAILED_TEXT));
         QFile::remove(path);
     }
 }
 
-std::optional<QString> tcPackageInstaller::makeFolder(const QString& packageName)
+int tcPackageInstaller::fail(const QString& why)
 {
-    const std::optional<QString> name = freeName(packageName);
-    if (!name || !QDir(m_library.rootPath()).mkdir(*name))
-        return std::nullopt;
-    return name;
+    m_error = why;
+    return -1;
 }
 
-int tcPackageInstaller::unpack(QIODevice& package, const QString& name)
+// The package is unpacked into a hidden folder, which takes the package's name only once
+// complete; the name is then registered and the settings saved. An install interrupted at
+// any point thus leaves no folder under a package name, never uses up one of the numbered
+// names, and its hidden folder goes when the next install of the package starts.
+int tcPackageInstaller::unpack(QIODevice& package, const QString& packageName)
 {
-    const QString folder = QDir(m_library.rootPath()).filePath(name);
-    switch (tcPackageReader::extract(package, folder)) {
-    case tcPackageReader::tcResult::OK:
-        // The extracted files reach the disk before the package counts as installed.
-        ::sync();
-        m_library.registry().addPackage(name);
-        return 0;
-    case tcPackageReader::tcResult::NOT_A_PACKAGE:
-        m_library.notify(QString::fromLatin1(NOT_A_PACKAGE_TITLE),
-                         QString::fromLatin1(NOT_A_PACKAGE_FORMAT).arg(QString::fromLatin1(MODEL_NAME)));
-        return -1;
-    case tcPackageReader::tcResult::BAD_ENTRY:
-        break;
+    m_error.clear();
+    m_installed.clear();
+    if (!tcPackageRegistry::canHold(packageName))
+        return fail(QStringLiteral("\"%1\" cannot be the name of a package").arg(packageName));
+    QDir root(m_library.rootPath());
+    QLockFile lock(root.filePath(QString::fromLatin1(LOCK_FILE)));
+    if (!lock.tryLock(LOCK_WAIT_MS)) {
+        return fail(lock.error() == QLockFile::LockFailedError
+                        ? QStringLiteral("another install into the library is still running")
+                        : QStringLiteral("the library folder %1 cannot be written").arg(root.path()));
     }
-    return -1;
+    const QString unpackName = unpackFolderName(packageName);
+    const QString unpackPath = root.filePath(unpackName);
+    if (!removeAll(unpackPath))
+        return fail(QStringLiteral("what an interrupted install left in %1 cannot be removed").arg(unpackPath));
+    const std::optional<QString> name = freeName(packageName);
+    if (!name)
+        return fail(QStringLiteral("\"%1\" and \"%1 (2)\" to \"%1 (%2)\" are all taken")
+                        .arg(packageName, QString::number(LAST_NUMBER)));
+    if (!root.mkdir(unpackName))
+        return fail(QStringLiteral("the folder %1 cannot be created").arg(unpackPath));
+
+    const tcPackageReader::tcOutcome outcome = tcPackageReader::extract(package, unpackPath);
+    if (outcome.result != tcPackageReader::tcResult::OK) {
+        QDir(unpackPath).removeRecursively();
+        lock.unlock();
+        if (outcome.result == tcPackageReader::tcResult::NOT_A_PACKAGE)
+            m_library.notify(QString::fromLatin1(NOT_A_PACKAGE_TITLE),
+                             QString::fromLatin1(NOT_A_PACKAGE_FORMAT).arg(QString::fromLatin1(MODEL_NAME)));
+        return fail(outcome.problem);
+    }
+    // The unpacked files reach the disk before the folder takes its name, and the name is on
+    // disk in the settings before the caller may delete the package file.
+    ::sync();
+    if (!root.rename(unpackName, *name)) {
+        QDir(unpackPath).removeRecursively();
+        return fail(QStringLiteral("the unpacked folder cannot be renamed to %1").arg(root.filePath(*name)));
+    }
+    tcPackageRegistry& registry = m_library.registry();
+    registry.addPackage(*name);
+    if (!registry.save()) {
+        registry.removePackage(*name);
+        QDir(root.filePath(*name)).removeRecursively();
+        return fail(QStringLiteral("the settings file cannot be written to register the package"));
+    }
+    m_installed = *name;
+    return 0;
 }

@@ -3,86 +3,121 @@
 #include "presets/package_format.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
-#include <filesystem>
+namespace {
+
+// An entry path as a message shows it: control characters (a package may hold any byte)
+// become "?" so that the message stays one line.
+QString printablePath(const QByteArray& path)
+{
+    QString text = QFile::decodeName(path);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u'?';
+    }
+    return text;
+}
+
+} // namespace
 
 tcPackageReader::tcPackageReader(QIODevice& package, const QString& folderPath)
     : m_package(package), m_folder(QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath())), m_existingFolders{m_folder}
 {
 }
 
-tcPackageReader::tcResult tcPackageReader::extract(QIODevice& package, const QString& folderPath)
+tcPackageReader::tcOutcome tcPackageReader::extract(QIODevice& package, const QString& folderPath)
 {
     if (!tcPackageFormat::isHeader(package.read(tcPackageFormat::HEADER_SIZE)))
-        return tcResult::NOT_A_PACKAGE;
+        return {tcResult::NOT_A_PACKAGE, QStringLiteral("not a K7 preset package")};
     tcPackageReader reader(package, folderPath);
     while (!package.atEnd()) {
-        const tcResult result = reader.extractEntry();
-        if (result != tcResult::OK)
-            return result;
+        const QString problem = reader.extractEntry();
+        if (!problem.isEmpty())
+            return {tcResult::BAD_ENTRY, problem};
     }
-    return tcResult::OK;
+    return {};
 }
 
-tcPackageReader::tcResult tcPackageReader::extractEntry()
+QString tcPackageReader::problem(const QString& why) const
 {
-    const auto header = tcPackageFormat::readEntryHeader(m_package.read(tcPackageFormat::ENTRY_HEADER_SIZE));
-    if (!header || header->magic != tcPackageFormat::ENTRY_MAGIC || header->pathLength > tcPackageFormat::PATH_MAX_LENGTH)
-        return tcResult::BAD_ENTRY;
-    const QByteArray path = m_package.read(header->pathLength);
-    if (path.size() < header->pathLength)
-        return tcResult::BAD_ENTRY;
-    const std::optional<QString> relative = tcPackageFormat::safeEntryPath(path);
-    if (!relative)
-        return tcResult::BAD_ENTRY;
-    // The entry check already keeps the path inside; this second test guards the folder
-    // against any path the first might let through.
-    const QString filePath = QDir::cleanPath(m_folder + u'/' + *relative);
-    if (!filePath.startsWith(m_folder + u'/') || !makeFolderOf(filePath))
-        return tcResult::BAD_ENTRY;
-    return copyData(header->size, filePath) ? tcResult::OK : tcResult::BAD_ENTRY;
+    const QString entry = QStringLiteral("entry %1").arg(m_entryNumber);
+    return (m_entryPath ? QStringLiteral("%1 \"%2\"").arg(entry, *m_entryPath) : entry) + QStringLiteral(": ") + why;
 }
 
-bool tcPackageReader::makeFolderOf(const QString& filePath)
+QString tcPackageReader::extractEntry()
+{
+    ++m_entryNumber;
+    m_entryPath.reset();
+    const auto header = tcPackageFormat::readEntryHeader(m_package.read(tcPackageFormat::ENTRY_HEADER_SIZE));
+    if (!header)
+        return problem(QStringLiteral("the package ends inside the entry header"));
+    if (header->magic != tcPackageFormat::ENTRY_MAGIC)
+        return problem(QStringLiteral("not an entry (magic 0x%1)")
+                           .arg(QString::number(header->magic, 16).toUpper().rightJustified(4, u'0')));
+    if (header->pathLength > tcPackageFormat::PATH_MAX_LENGTH)
+        return problem(QStringLiteral("its path of %1 bytes is longer than 1,023 bytes").arg(header->pathLength));
+    const QByteArray path = m_package.read(header->pathLength);
+    m_entryPath = printablePath(path);
+    if (path.size() < header->pathLength)
+        return problem(QStringLiteral("the package ends inside the path"));
+    const std::optional<QString> relative = tcPackageFormat::safeEntryPath(path);
+    // The entry check already keeps the path inside; the second test guards the folder
+    // against any path the first might let through.
+    const QString filePath = relative ? QDir::cleanPath(m_folder + u'/' + *relative) : QString();
+    if (!relative || !filePath.startsWith(m_folder + u'/'))
+        return problem(QStringLiteral("not a relative path inside the package's folder"));
+    const QString folderProblem = makeFolderOf(filePath);
+    if (!folderProblem.isEmpty())
+        return folderProblem;
+    return copyData(header->size, filePath);
+}
+
+QString tcPackageReader::makeFolderOf(const QString& filePath)
 {
     const QString folder = QFileInfo(filePath).path();
     if (m_existingFolders.contains(folder))
-        return true;
-    if (!QDir().mkpath(folder))
-        return false;
+        return {};
+    if (!QDir().mkpath(folder)) {
+        // Nothing but the entries before this one lies in the folder: what blocks the way is one
+        // of them, unless the disk refuses.
+        for (QString at = folder; at.size() > m_folder.size(); at = QFileInfo(at).path()) {
+            if (QFileInfo(at).isFile())
+                return problem(QStringLiteral("its folder \"%1\" is a file of an earlier entry")
+                                   .arg(QDir(m_folder).relativeFilePath(at)));
+        }
+        return problem(QStringLiteral("its folder cannot be created"));
+    }
     m_existingFolders.insert(folder);
-    return true;
+    return {};
 }
 
-// A package that ends before the entry's size fails the install: the file would be
-// incomplete, and taking it as success would register a damaged package. Each file is
-// written beside its place and renamed into it once complete, so an interrupted install
-// never leaves half a file; unlike a settings save it is not flushed to disk file by file
-// (thousands of presets would take seconds), the installer syncs once at the end.
-bool tcPackageReader::copyData(quint32 size, const QString& filePath)
+// Each file is created anew under its own name (never a temporary name another entry could
+// have), so an entry cannot replace what an earlier one unpacked. The data is not flushed
+// to the disk file by file (thousands of presets would take seconds): the installer syncs
+// once, before the package counts as installed.
+QString tcPackageReader::copyData(quint32 size, const QString& filePath)
 {
-    const QString partPath = filePath + QStringLiteral(".part");
-    QFile file(partPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        const QFileInfo info(filePath);
+        if (info.exists() || info.isSymLink())
+            return problem(QStringLiteral("an earlier entry already took that name"));
+        return problem(QStringLiteral("the file cannot be created (%1)").arg(file.errorString()));
+    }
+    // A package that ends before the entry's size fails the install: the file would be
+    // incomplete, and taking it as success would register a damaged package.
     qint64 left = size;
-    bool complete = true;
-    while (left > 0 && complete) {
+    while (left > 0) {
         QByteArray block = m_package.read(qMin(left, tcPackageFormat::BLOCK_SIZE));
+        if (block.isEmpty())
+            return problem(
+                QStringLiteral("the package ends after %1 of the entry's %2 data bytes").arg(size - left).arg(size));
         tcPackageFormat::invert(block);
-        complete = !block.isEmpty() && file.write(block) == block.size();
+        if (file.write(block) != block.size())
+            return problem(QStringLiteral("the file cannot be written (%1)").arg(file.errorString()));
         left -= block.size();
     }
-    complete = file.flush() && complete;
-    file.close();
-    std::error_code error;
-    if (complete)
-        std::filesystem::rename(partPath.toStdString(), filePath.toStdString(), error);
-    if (!complete || error) {
-        QFile::remove(partPath);
-        return false;
-    }
-    return true;
+    return {};
 }

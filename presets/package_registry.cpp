@@ -38,6 +38,11 @@ void tcPackageRegistry::removePackage(const QString& name)
         store(names);
 }
 
+bool tcPackageRegistry::save()
+{
+    return m_store == nullptr || m_store->save();
+}
+
 bool tcPackageRegistry::canHold(const QString& name)
 {
     return !name.isEmpty() && !name.contains(SEPARATOR);

@@ -16,6 +16,9 @@ public:
     bool isPackage(const QString& name) const;
     void addPackage(const QString& name);    // nothing when present
     void removePackage(const QString& name);
+    // Saves the settings store now, so that the registry on disk matches what was just
+    // changed (and survives the process). True when nothing needed writing.
+    bool save();
 
     // A name the registry can hold: not empty and without the separator ";".
     static bool canHold(const QString& name);

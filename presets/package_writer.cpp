@@ -47,7 +47,10 @@ bool tcPackageWriter::writeFolder(QIODevice& package, const QString& folderPath,
 {
     const QDir folder(folderPath);
     const QStringList filters{QStringLiteral("*.k7"), QString::fromLatin1(tcOrderFile::FILE_NAME)};
-    for (const QString& name : folder.entryList(filters, QDir::Files, QDir::Unsorted)) {
+    // A link is not a preset of the folder, whatever its name: following it would carry
+    // whatever it points at (any file of the machine) to every PC the package is installed on.
+    const QStringList files = folder.entryList(filters, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& name : files) {
         if (!writeEntry(package, folder.filePath(name), prefix + QFile::encodeName(name)))
             return false;
     }

@@ -5,7 +5,8 @@
 class QIODevice;
 
 // Builds a preset package from a library folder: its preset files and order file, then each
-// subfolder (no symbolic links) the same way, in listing order. GUI thread (or any one thread).
+// subfolder the same way, in listing order. Symbolic links, to files or to folders, are never
+// followed: like files that are not presets, they are left out. GUI thread (or any one thread).
 class tcPackageWriter {
 public:
     // Writes the package through a temporary file renamed into place. Returns 0, or -1 when

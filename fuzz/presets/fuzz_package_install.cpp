@@ -1,7 +1,9 @@
 // Fuzzes the package installer with the input as a package's bytes, installed as package
 // "Fuzz" into a library root inside a scratch folder. Beyond not crashing, nothing may
-// appear anywhere in the scratch folder but the package's own folder below the root; a
-// successful install must be registered and a failed one must not. Any breach aborts.
+// appear anywhere in the scratch folder but the package's own folder below the root (no
+// hidden folder or lock file stays behind); a successful install must be registered and have
+// its folder, and a failed one must be neither registered nor leave a folder. Any breach
+// aborts.
 
 #include "presets/package_installer.h"
 #include "presets/preset_library.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -69,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int result = installer.install(QStringLiteral("Fuzz"), package);
     require(result == 0 || result == -1);
     require(library.registry().isPackage(QStringLiteral("Fuzz")) == (result == 0));
+    require(QFileInfo(scratchPath("deep/favorites/Fuzz")).isDir() == (result == 0));
+    require((result == 0) == installer.lastError().isEmpty());
     requireNothingOutside();
     require(QDir(scratchPath("deep/favorites/Fuzz")).removeRecursively());
     return 0;

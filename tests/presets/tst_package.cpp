@@ -4,62 +4,20 @@
 
 #include "settings/ini_file.h"
 
+#include "package_fixture.h"
 #include "preset_fixture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-namespace {
-
-const QByteArray PACKAGE_HEADER("\xBB\xBB\xAA\xAA\0\0\0\0\0\0\0\0\0\0\0\0", 16);
-
-QByteArray le16(int value)
-{
-    return QByteArray(1, char(value & 0xFF)) + char((value >> 8) & 0xFF);
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
-    return bytes;
-}
-
-QByteArray inverted(QByteArray bytes)
-{
-    for (char& byte : bytes)
-        byte = char(~byte);
-    return bytes;
-}
-
-// One entry written out here: magic CD AB, path length, size, path, inverted data.
-QByteArray entry(const QByteArray& path, const QByteArray& data)
-{
-    return QByteArray("\xCD\xAB", 2) + le16(int(path.size())) + le32(quint32(data.size())) + path + inverted(data);
-}
-
-// The entry paths of a package, in order (the test's own reader).
-QList<QByteArray> entryPaths(const QByteArray& package)
-{
-    QList<QByteArray> paths;
-    qsizetype at = 16;
-    while (at + 8 <= package.size()) {
-        const int length = quint8(package[at + 2]) | (quint8(package[at + 3]) << 8);
-        const quint32 size = quint8(package[at + 4]) | (quint8(package[at + 5]) << 8) | (quint8(package[at + 6]) << 16)
-                           | (quint32(quint8(package[at + 7])) << 24);
-        paths.append(package.mid(at + 8, length));
-        at += 8 + length + qsizetype(size);
-    }
-    return paths;
-}
-
-} // namespace
+using fixture::entry;
+using fixture::entryPaths;
+using fixture::inverted;
+using fixture::PACKAGE_HEADER;
 
 // Building and installing preset packages, the " (n)" names, refused entries and autoload.
 class tst_Package : public QObject {
@@ -72,6 +30,8 @@ private slots:
     void filesComeBeforeSubfolders();
     void neverWritesOverlongPaths();
     void buildFailsForUncreatablePackage();
+    void buildLeavesOutSymbolicLinks_data();
+    void buildLeavesOutSymbolicLinks();
     void refusesWhatIsNotAPackage_data();
     void refusesWhatIsNotAPackage();
     void numbersRepeatedInstalls();
@@ -80,11 +40,14 @@ private slots:
     void namesThatCannotBeRegistered();
     void refusesBadEntries_data();
     void refusesBadEntries();
+    void installsEveryEntryUnderItsOwnName_data();
+    void installsEveryEntryUnderItsOwnName();
     void autoloadInstallsAndDeletes();
 
 private:
     QString writePackage(const QString& name, const QByteArray& bytes);
-    QSet<QString> everything() const; // every file and folder below the sandbox
+    // Every file and folder below the folder (the sandbox when none is given), relative to it.
+    QSet<QString> everything(const QString& folder = QString()) const;
     QList<QPair<QString, QString>> m_notices;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -113,14 +76,9 @@ QString tst_Package::writePackage(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-QSet<QString> tst_Package::everything() const
+QSet<QString> tst_Package::everything(const QString& folder) const
 {
-    QSet<QString> found;
-    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.insert(QDir(m_dir->path()).relativeFilePath(it.next()));
-    return found;
+    return fixture::everythingBelow(folder.isEmpty() ? m_dir->path() : folder);
 }
 
 void tst_Package::buildsExactBytes()
@@ -160,11 +118,7 @@ void tst_Package::roundTripWithSubfolder()
     QCOMPARE(fixture::readFile(installed + "/Sub/Deep.k7"), deep);
     QVERIFY(QFileInfo(installed + "/Sub/Inner/empty.k7").isFile());
     QSet<QString> expected{"Voice One.k7", "k7_pset_idx.txt", "Sub", "Sub/Deep.k7", "Sub/Inner", "Sub/Inner/empty.k7"};
-    QSet<QString> found;
-    QDirIterator it(installed, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.insert(QDir(installed).relativeFilePath(it.next()));
-    QCOMPARE(found, expected);
+    QCOMPARE(everything(installed), expected);
     QCOMPARE(m_library->registry().packages(), QStringList{"Voices"});
     QVERIFY(m_notices.isEmpty());
 }
@@ -205,6 +159,39 @@ void tst_Package::buildFailsForUncreatablePackage()
     QCOMPARE(tcPackageWriter::build(m_dir->filePath("no such folder/x.pkg"), folder), -1);
 }
 
+void tst_Package::buildLeavesOutSymbolicLinks_data()
+{
+    QTest::addColumn<QString>("link"); // relative to the packaged folder
+    QTest::addColumn<QString>("target"); // relative to the sandbox
+
+    QTest::newRow("preset name to a file outside") << "passwd.k7" << "outside/passwd";
+    QTest::newRow("order file to a file outside") << "k7_pset_idx.txt" << "outside/passwd";
+    QTest::newRow("in a subfolder") << "Sub/passwd.k7" << "outside/passwd";
+    QTest::newRow("to a preset of the folder") << "copy.k7" << "src/real.k7";
+    QTest::newRow("dangling") << "gone.k7" << "outside/no such file";
+}
+
+void tst_Package::buildLeavesOutSymbolicLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+
+    const QByteArray secret = "root:x:0:0:secret";
+    QVERIFY(QDir().mkpath(m_dir->filePath("outside")));
+    QVERIFY(fixture::writeFile(m_dir->filePath("outside/passwd"), secret));
+    const QString folder = m_dir->filePath("src");
+    QVERIFY(QDir().mkpath(folder + "/Sub"));
+    QVERIFY(fixture::writeFile(folder + "/real.k7", "real"));
+    QVERIFY(fixture::writeFile(folder + "/Sub/inner.k7", "inner"));
+    QVERIFY(QFile::link(m_dir->filePath(target), folder + "/" + link));
+
+    const QString package = m_dir->filePath("links.pkg");
+    QCOMPARE(tcPackageWriter::build(package, folder), 0);
+    const QByteArray bytes = fixture::readFile(package);
+    QCOMPARE(entryPaths(bytes), QList<QByteArray>({"real.k7", "Sub/inner.k7"}));
+    QVERIFY(!bytes.contains(inverted(secret)));
+}
+
 void tst_Package::refusesWhatIsNotAPackage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -219,12 +206,14 @@ void tst_Package::refusesWhatIsNotAPackage()
 {
     QFETCH(QByteArray, bytes);
 
+    const QString package = writePackage("Voices.pkg", bytes);
+    const QSet<QString> before = everything();
     tcPackageInstaller installer(*m_library);
-    QCOMPARE(installer.install(writePackage("Voices.pkg", bytes)), -1);
+    QCOMPARE(installer.install(package), -1);
+    QCOMPARE(installer.lastError(), QString("not a K7 preset package"));
     const QList<QPair<QString, QString>> expected{{"Install Preset", "This is not an K7 preset package."}};
     QCOMPARE(m_notices, expected);
-    QVERIFY(QFileInfo(m_root + "/Voices").isDir());
-    QCOMPARE(QDir(m_root + "/Voices").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(everything(), before);
     QCOMPARE(m_library->registry().packages(), QStringList());
 }
 
@@ -235,12 +224,15 @@ void tst_Package::numbersRepeatedInstalls()
     QStringList names{"Voices"};
     for (int number = 2; number <= 9; ++number)
         names.append(QString("Voices (%1)").arg(number));
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         QCOMPARE(installer.install(package), 0);
+        QCOMPARE(installer.installedName(), names[i]);
+    }
     QCOMPARE(m_library->registry().packages(), names);
     for (const QString& name : names)
         QCOMPARE(fixture::readFile(m_root + "/" + name + "/a.k7"), QByteArray("x"));
     QCOMPARE(installer.install(package), -1);
+    QCOMPARE(installer.lastError(), QString("\"Voices\" and \"Voices (2)\" to \"Voices (9)\" are all taken"));
     QVERIFY(!QFile::exists(m_root + "/Voices (10)"));
     QCOMPARE(m_library->registry().packages(), names);
 }
@@ -277,32 +269,55 @@ void tst_Package::refusesBadEntries_data()
 {
     QTest::addColumn<QByteArray>("badEntry");
     QTest::addColumn<bool>("last"); // the package ends with it (its size would run into a following entry)
+    QTest::addColumn<QString>("why"); // what the install says of it, the bad entry being the second
 
-    const QByteArray outside = QFile::encodeName(QDir::tempPath() + "/k7-package-test-outside.k7");
-    QTest::newRow("parent folder") << entry("../evil.k7", "x") << false;
-    QTest::newRow("climbing after a folder") << entry("Sub/../../evil.k7", "x") << false;
-    QTest::newRow("climbing with backslashes") << entry("Sub\\..\\..\\evil.k7", "x") << false;
-    QTest::newRow("absolute") << entry(outside, "x") << false;
-    QTest::newRow("leading backslash") << entry("\\evil.k7", "x") << false;
-    QTest::newRow("drive letter") << entry("C:evil.k7", "x") << false;
-    QTest::newRow("drive letter and backslash") << entry("c:\\evil.k7", "x") << false;
-    QTest::newRow("empty path") << entry("", "x") << false;
-    QTest::newRow("empty part") << entry("Sub//x.k7", "x") << false;
-    QTest::newRow("dot part") << entry("./x.k7", "x") << false;
-    QTest::newRow("trailing slash") << entry("Sub/", "x") << false;
-    QTest::newRow("zero byte") << entry(QByteArray("x.k7\0../evil.k7", 15), "x") << false;
-    QTest::newRow("1,024-byte path") << entry(QByteArray(1024, 'p'), "x") << false;
-    QTest::newRow("wrong entry magic") << QByteArray("\xCD\xAC\x04\x00\x01\x00\x00\x00" "x.k7" "\xFF", 13) << false;
-    QTest::newRow("short entry header") << QByteArray("\xCD\xAB\x04", 3) << true;
-    QTest::newRow("short path") << QByteArray("\xCD\xAB\x08\x00\x01\x00\x00\x00" "x.k7", 12) << true;
-    QTest::newRow("short data") << QByteArray("\xCD\xAB\x04\x00\x05\x00\x00\x00" "x.k7" "\xFF\xFF", 14) << true;
-    QTest::newRow("size far beyond the end") << QByteArray("\xCD\xAB\x04\x00\xFF\xFF\xFF\xFF" "x.k7" "\xFF", 13) << true;
+    const QString outside = QDir::tempPath() + "/k7-package-test-outside.k7";
+    const QString notInside = "not a relative path inside the package's folder";
+    QTest::newRow("parent folder") << entry("../evil.k7", "x") << false << "entry 2 \"../evil.k7\": " + notInside;
+    QTest::newRow("climbing after a folder") << entry("Sub/../../evil.k7", "x") << false
+                                             << "entry 2 \"Sub/../../evil.k7\": " + notInside;
+    QTest::newRow("climbing with backslashes") << entry("Sub\\..\\..\\evil.k7", "x") << false
+                                               << "entry 2 \"Sub\\..\\..\\evil.k7\": " + notInside;
+    QTest::newRow("absolute") << entry(QFile::encodeName(outside), "x") << false
+                              << "entry 2 \"" + outside + "\": " + notInside;
+    QTest::newRow("leading backslash") << entry("\\evil.k7", "x") << false << "entry 2 \"\\evil.k7\": " + notInside;
+    QTest::newRow("drive letter") << entry("C:evil.k7", "x") << false << "entry 2 \"C:evil.k7\": " + notInside;
+    QTest::newRow("drive letter and backslash") << entry("c:\\evil.k7", "x") << false
+                                                << "entry 2 \"c:\\evil.k7\": " + notInside;
+    QTest::newRow("empty path") << entry("", "x") << false << "entry 2 \"\": " + notInside;
+    QTest::newRow("empty part") << entry("Sub//x.k7", "x") << false << "entry 2 \"Sub//x.k7\": " + notInside;
+    QTest::newRow("dot part") << entry("./x.k7", "x") << false << "entry 2 \"./x.k7\": " + notInside;
+    QTest::newRow("trailing slash") << entry("Sub/", "x") << false << "entry 2 \"Sub/\": " + notInside;
+    QTest::newRow("zero byte") << entry(QByteArray("x.k7\0../evil.k7", 15), "x") << false
+                               << "entry 2 \"x.k7?../evil.k7\": " + notInside;
+    QTest::newRow("1,024-byte path") << entry(QByteArray(1024, 'p'), "x") << false
+                                     << "entry 2: its path of 1024 bytes is longer than 1,023 bytes";
+    QTest::newRow("wrong entry magic") << QByteArray("\xCD\xAC\x04\x00\x01\x00\x00\x00" "x.k7" "\xFF", 13) << false
+                                       << "entry 2: not an entry (magic 0xACCD)";
+    QTest::newRow("short entry header") << QByteArray("\xCD\xAB\x04", 3) << true
+                                        << "entry 2: the package ends inside the entry header";
+    QTest::newRow("short path") << QByteArray("\xCD\xAB\x08\x00\x01\x00\x00\x00" "x.k7", 12) << true
+                                << "entry 2 \"x.k7\": the package ends inside the path";
+    QTest::newRow("short data") << QByteArray("\xCD\xAB\x04\x00\x05\x00\x00\x00" "x.k7" "\xFF\xFF", 14) << true
+                                << "entry 2 \"x.k7\": the package ends after 2 of the entry's 5 data bytes";
+    const QString taken = "an earlier entry already took that name";
+    QTest::newRow("the name of an earlier entry") << entry("good.k7", "x") << false << "entry 2 \"good.k7\": " + taken;
+    QTest::newRow("the name of an earlier one in a subfolder") << entry("Sub/x.k7", "x") + entry("Sub/x.k7", "y") << false
+                                                               << "entry 3 \"Sub/x.k7\": " + taken;
+    QTest::newRow("below a file of an earlier entry") << entry("good.k7/Inner/x.k7", "x") << false
+                                                      << "entry 2 \"good.k7/Inner/x.k7\": its folder \"good.k7\" is a "
+                                                         "file of an earlier entry";
+    QTest::newRow("a file where an earlier entry made a folder") << entry("Sub/x.k7", "x") + entry("Sub", "y") << false
+                                                                 << "entry 3 \"Sub\": " + taken;
+    QTest::newRow("size far beyond the end") << QByteArray("\xCD\xAB\x04\x00\xFF\xFF\xFF\xFF" "x.k7" "\xFF", 13) << true
+                                             << "entry 2 \"x.k7\": the package ends after 1 of the entry's 4294967295 data bytes";
 }
 
 void tst_Package::refusesBadEntries()
 {
     QFETCH(QByteArray, badEntry);
     QFETCH(bool, last);
+    QFETCH(QString, why);
 
     const QString outside = QDir::tempPath() + "/k7-package-test-outside.k7";
     QFile::remove(outside);
@@ -310,13 +325,43 @@ void tst_Package::refusesBadEntries()
                                                        + (last ? QByteArray() : entry("after.k7", "y")));
     const QSet<QString> before = everything();
 
-    QCOMPARE(tcPackageInstaller(*m_library).install(package), -1);
-    QCOMPARE(everything(), before + QSet<QString>({"presets/favorites/Voices", "presets/favorites/Voices/good.k7"}));
-    QCOMPARE(fixture::readFile(m_root + "/Voices/good.k7"), QByteArray("kept"));
+    tcPackageInstaller installer(*m_library);
+    QCOMPARE(installer.install(package), -1);
+    QCOMPARE(installer.lastError(), why);
+    QCOMPARE(everything(), before);
     QVERIFY(!QFile::exists(outside));
     QVERIFY(!QFile::exists(QDir::tempPath() + "/evil.k7"));
     QCOMPARE(m_library->registry().packages(), QStringList());
     QVERIFY(m_notices.isEmpty());
+}
+
+void tst_Package::installsEveryEntryUnderItsOwnName_data()
+{
+    QTest::addColumn<QByteArrayList>("paths");
+
+    QTest::newRow("part file before its namesake") << QByteArrayList{"x.k7.part", "x.k7"};
+    QTest::newRow("part file after its namesake") << QByteArrayList{"x.k7", "x.k7.part"};
+    QTest::newRow("in a subfolder") << QByteArrayList{"Sub/x.k7.part", "Sub/x.k7"};
+    QTest::newRow("names of other temporary files") << QByteArrayList{"x.k7.tmp", "x.k7.AbCdEf", "x.k7"};
+}
+
+void tst_Package::installsEveryEntryUnderItsOwnName()
+{
+    QFETCH(QByteArrayList, paths);
+
+    QByteArray bytes = PACKAGE_HEADER;
+    for (const QByteArray& path : paths)
+        bytes += entry(path, "data of " + path);
+    QCOMPARE(tcPackageInstaller(*m_library).install(writePackage("Voices.pkg", bytes)), 0);
+    QSet<QString> expected;
+    for (const QByteArray& path : paths) {
+        QCOMPARE(fixture::readFile(m_root + "/Voices/" + path), "data of " + path);
+        expected.insert(QString::fromLatin1(path));
+        if (path.contains('/'))
+            expected.insert(QString::fromLatin1(path).section(u'/', 0, 0));
+    }
+    QCOMPARE(everything(m_root + "/Voices"), expected);
+    QCOMPARE(m_library->registry().packages(), QStringList{"Voices"});
 }
 
 void tst_Package::autoloadInstallsAndDeletes()

@@ -18,6 +18,9 @@ private slots:
     void check();
     void diff();
     void packAndInstall();
+    void packLeavesOutSymbolicLinks();
+    void installSaysWhyItFailed_data();
+    void installSaysWhyItFailed();
     void writeRefusesBadInput_data();
     void writeRefusesBadInput();
     void helpForEveryCommand_data();
@@ -108,11 +111,55 @@ void tst_PresetTool::packAndInstall()
     QCOMPARE(m_out, path("Voices.pkg") + ": installed as \"Voices (2)\"\n");
     QCOMPARE(fixture::readFile(path("library/Voices (2)/Sub/deep.k7")), fixture::readFile(path("src/Sub/deep.k7")));
     QVERIFY(fixture::readFile(path("XR9QT.ini")).contains("packages=\"Voices;Voices (2)\""));
+}
 
-    QVERIFY(fixture::writeFile(path("Broken.pkg"), "not a package at all"));
-    QCOMPARE(run({"install", path("Broken.pkg"), path("library")}), 1);
-    QCOMPARE(m_err, "k7preset: Install Preset: This is not an K7 preset package.\nk7preset: unable to install preset package "
-                        + path("Broken.pkg") + "\n");
+void tst_PresetTool::packLeavesOutSymbolicLinks()
+{
+    QVERIFY(QDir().mkpath(path("src")));
+    QVERIFY(QDir().mkpath(path("library")));
+    QVERIFY(fixture::writeFile(path("passwd"), "root:x:0:0:secret"));
+    QVERIFY(fixture::writeFile(path("src/real.k7"), "real"));
+    QVERIFY(QFile::link(path("passwd"), path("src/passwd.k7")));
+    QCOMPARE(run({"pack", path("src"), path("Links.pkg")}), 0);
+    QCOMPARE(run({"install", path("Links.pkg"), path("library")}), 0);
+    QCOMPARE(QDir(path("library/Links")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{"real.k7"});
+}
+
+void tst_PresetTool::installSaysWhyItFailed_data()
+{
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<QString>("messages"); // after "k7preset: ", the package's path as <pkg>
+
+    const QByteArray header("\xBB\xBB\xAA\xAA\0\0\0\0\0\0\0\0\0\0\0\0", 16);
+    // Entries of one byte of data each: "a.k7" and "Sub/a.k7", with the data byte 0xFF.
+    const QByteArray a("\xCD\xAB\x04\x00\x01\x00\x00\x00" "a.k7" "\xFF", 13);
+    const QByteArray climbing("\xCD\xAB\x07\x00\x01\x00\x00\x00" "../a.k7" "\xFF", 16);
+    QTest::newRow("not a package") << QByteArray("not a package at all")
+                                   << "k7preset: Install Preset: This is not an K7 preset package.\n"
+                                      "k7preset: unable to install preset package <pkg>: not a K7 preset package\n";
+    QTest::newRow("an entry twice") << header + a + a
+                                    << "k7preset: unable to install preset package <pkg>: entry 2 \"a.k7\": "
+                                       "an earlier entry already took that name\n";
+    QTest::newRow("a path out of the folder") << header + a + climbing
+                                              << "k7preset: unable to install preset package <pkg>: entry 2 \"../a.k7\": "
+                                                 "not a relative path inside the package's folder\n";
+    QTest::newRow("cut short") << header + a.left(10)
+                               << "k7preset: unable to install preset package <pkg>: entry 1 \"a.\": "
+                                  "the package ends inside the path\n";
+}
+
+void tst_PresetTool::installSaysWhyItFailed()
+{
+    QFETCH(QByteArray, package);
+    QFETCH(QString, messages);
+
+    QVERIFY(QDir().mkpath(path("library")));
+    QVERIFY(fixture::writeFile(path("Broken.pkg"), package));
+    QCOMPARE(run({"install", path("Broken.pkg"), path("library"), path("XR9QT.ini")}), 1);
+    QCOMPARE(m_err, QString(messages).replace("<pkg>", path("Broken.pkg")));
+    QCOMPARE(QDir(path("library")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(path("XR9QT.ini")));
 }
 
 void tst_PresetTool::writeRefusesBadInput_data()

@@ -40,12 +40,15 @@ constexpr tcCommandHelp COMMANDS[] = {
      "side by side; rows that differ are marked \"**\". Exits with 1 when the presets differ."},
     {"pack", "pack FOLDER OUT.pkg",
      "Builds a preset package of a library folder: its preset files and order file and those\n"
-     "of every subfolder."},
+     "of every subfolder. Other files are left out, and so are symbolic links, whether to files\n"
+     "or to folders: a link is never followed."},
     {"install", "install PKG LIBRARY_ROOT [SETTINGS_FILE]",
      "Installs a preset package into the library folder LIBRARY_ROOT (the \"favorites\" folder)\n"
      "under the package's name, or \"NAME (2)\" and so on when that is taken, and registers it\n"
      "in SETTINGS_FILE (the application's XR9QT.ini). Without SETTINGS_FILE the package is\n"
-     "unpacked but not registered, so the library will not protect it."},
+     "unpacked but not registered, so the library will not protect it. When the install fails\n"
+     "nothing is left in LIBRARY_ROOT, and the message says which entry of the package failed\n"
+     "and why."},
     {"write", "write NAME OUT.k7 [ID=VALUE ...]",
      "Writes a preset named NAME with the default values, changed by each ID=VALUE (for\n"
      "example 2100=12.5 or 8100=1). Values pass through the parameters' own conditioning: a\n"
@@ -227,13 +230,11 @@ int tcPresetTool::install(const QStringList& arguments)
     tcPresetLibrary library(arguments[1], &store, [this](const QString& title, const QString& text) {
         m_err << "k7preset: " << title << ": " << text << "\n";
     });
+    // The installer saves the settings file itself once the package is in place.
     tcPackageInstaller installer(library);
-    const std::optional<QString> name = installer.freeName(QFileInfo(arguments[0]).baseName());
     if (installer.install(arguments[0]) != 0)
-        return fail("unable to install preset package " + arguments[0]);
-    if (!store.save())
-        return fail("installed, but unable to write " + arguments[2]);
-    m_out << arguments[0] << ": installed as \"" << name.value_or(QString()) << "\"";
+        return fail("unable to install preset package " + arguments[0] + ": " + installer.lastError());
+    m_out << arguments[0] << ": installed as \"" << installer.installedName() << "\"";
     m_out << (arguments.size() == 3 ? "\n" : " (not registered: no settings file)\n");
     return EXIT_OK;
 }
