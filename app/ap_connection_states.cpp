@@ -62,10 +62,13 @@ void tcApWidget::setState(tcConnState state)
     setOnlineText(QString::fromLatin1(CONN_STATE_TEXTS[state].text), connStateColour(state, m_onlineWanted));
 }
 
+// Status reports are not coalesced: a connection makes at most three, and attempts are
+// paced by the client's retry intervals.
 void tcApWidget::onLinkStatus(void* context, tLinkStatus status)
 {
     auto* self = static_cast<tcApWidget*>(context);
     frame_rx_reset();
+    self->m_acceptReport.release(); // the next connection's acceptance is reported
     switch (status) {
     case LINK_CLOSED:
     case LINK_DESTROYED: emit self->sig_disconnect(); break;
@@ -89,6 +92,10 @@ void tcApWidget::slot_connect()
 {
     if (!xr9Bench())
         return;
+    // Frames go out on this connection from here on, the login first: nothing sent for
+    // an earlier connection (answers that were still queued) reaches it.
+    if (m_client)
+        m_client->beginSession();
     if (m_settings->getInt("DEVICE", "forceconnect", 0) != 0) {
         emit sig_connect_accepted();
         return;
@@ -110,6 +117,7 @@ void tcApWidget::slot_connect_accepted()
 // The prompt repeats on every further refusal; one that is still open takes no second.
 void tcApWidget::slot_connect_rejected()
 {
+    m_rejectReport.release();
     if (!xr9Bench() || m_loginPromptOpen)
         return;
     m_loginPromptOpen = true;

@@ -29,31 +29,27 @@ void tcApWidget::createTimers()
 }
 
 // Called on the thread that stored the value, under the model lock: marks and signals only.
+// A set's signal goes out for the first mark since its slot last began to walk the set, so
+// one queued call covers any number of changes.
 void tcApWidget::onParamChange(void* context, quint16 id, tcChangeFlag flag)
 {
     auto* self = static_cast<tcApWidget*>(context);
-    if (flag == TO_UNIT || flag == TO_BOTH) {
-        self->m_mapSettingsDirty->mark(id);
+    if ((flag == TO_UNIT || flag == TO_BOTH) && self->m_mapSettingsDirty->mark(id))
         emit self->sig_map_settings_dirty();
-    }
-    if (flag == TO_GUI || flag == TO_BOTH) {
-        self->m_guiSettingsDirty->mark(id);
+    if ((flag == TO_GUI || flag == TO_BOTH) && self->m_guiSettingsDirty->mark(id))
         emit self->sig_gui_settings_dirty();
-    }
 }
 
 void tcApWidget::onGlobalChange(void* context, quint16 id, tcChangeFlag flag)
 {
     auto* self = static_cast<tcApWidget*>(context);
-    if (flag == TO_UNIT) {
-        self->m_mapGlobalsDirty->mark(id);
+    if (flag == TO_UNIT && self->m_mapGlobalsDirty->mark(id))
         emit self->sig_map_globals_dirty();
-    } else if (flag == TO_GUI) {
-        self->m_guiGlobalsDirty->mark(id);
+    else if (flag == TO_GUI && self->m_guiGlobalsDirty->mark(id))
         emit self->sig_gui_globals_dirty();
-    }
 }
 
+// The two flushes begin their walks themselves.
 void tcApWidget::slot_map_settings_dirty()
 {
     flushMapSettings();
@@ -66,11 +62,13 @@ void tcApWidget::slot_map_globals_dirty()
 
 void tcApWidget::slot_gui_settings_dirty()
 {
+    m_guiSettingsDirty->beginWalk();
     redrawMarkedParameters();
 }
 
 void tcApWidget::slot_gui_globals_dirty()
 {
+    m_guiGlobalsDirty->beginWalk();
     redrawMarkedGlobals();
 }
 
@@ -96,6 +94,7 @@ void tcApWidget::slot_ping_timer()
 
 void tcApWidget::slot_crc_check()
 {
+    m_headerReport.release(); // a header that comes after this asks again
     if (!xr9Bench())
         return;
     const PRESET_HEADER header = m_reports->presetHeader();

@@ -90,6 +90,14 @@ tcApWidget::~tcApWidget()
     setLinkEvents(tcLinkEvents(), nullptr);
 }
 
+template <tcReportLatch tcApWidget::*Latch, void (tcApWidget::*Signal)()>
+void tcApWidget::postReport(void* context)
+{
+    auto* self = static_cast<tcApWidget*>(context);
+    if ((self->*Latch).raise())
+        emit (self->*Signal)();
+}
+
 void tcApWidget::createSharedObjects()
 {
     m_mapSettingsDirty = std::make_unique<tcParamDirtySet>();
@@ -114,12 +122,17 @@ void tcApWidget::createSharedObjects()
     m_reports = std::make_unique<tcUnitReports>();
     m_quickSave = std::make_unique<tcQuickSave>(m_folders->presets());
 
+    // Called on the link's receive thread. A report already on its way covers the next:
+    // its slot reads what is newest.
     tcLinkEvents events;
     events.context = this;
-    events.versionReceived = [](void* c) { emit static_cast<tcApWidget*>(c)->sig_recv_version(); };
-    events.loginAccepted = [](void* c) { emit static_cast<tcApWidget*>(c)->sig_connect_accepted(); };
-    events.loginRejected = [](void* c) { emit static_cast<tcApWidget*>(c)->sig_connect_rejected(); };
-    events.presetHeaderChanged = [](void* c) { emit static_cast<tcApWidget*>(c)->sig_crc_check(); };
+    events.versionReceived = &postReport<&tcApWidget::m_versionReport, &tcApWidget::sig_recv_version>;
+    events.loginAccepted = &postReport<&tcApWidget::m_acceptReport, &tcApWidget::sig_connect_accepted>;
+    events.loginRejected = [](void* c) {
+        static_cast<tcApWidget*>(c)->m_acceptReport.release(); // a login after the refusal is reported
+        postReport<&tcApWidget::m_rejectReport, &tcApWidget::sig_connect_rejected>(c);
+    };
+    events.presetHeaderChanged = &postReport<&tcApWidget::m_headerReport, &tcApWidget::sig_crc_check>;
     setLinkEvents(events, m_reports.get());
     installFrameDispatch();
 }
@@ -139,6 +152,9 @@ void tcApWidget::connectOwnSignals()
     connect(this, &tcApWidget::sig_crc_check, this, &tcApWidget::slot_crc_check, queued);
     connect(this, &tcApWidget::sig_preset_pkg_install, this, &tcApWidget::slot_preset_pkg_install, queued);
     connect(this, &tcApWidget::sig_startup_connect, this, &tcApWidget::slot_startup_connect, queued);
+    // Connected before any listener (the version dialog), so the version report is spent
+    // before a listener reads the version: one that comes later is reported again.
+    connect(this, &tcApWidget::sig_recv_version, this, [this] { m_versionReport.release(); }, queued);
 }
 
 tcXR9Bench* tcApWidget::xr9Bench() const

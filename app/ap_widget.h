@@ -3,6 +3,7 @@
 #include "app/conn_state.h"
 #include "gqgui/gqgui_widget.h"
 #include "link/meter_iface.h"
+#include "link/report_latch.h"
 #include "link/tcp.h"
 #include "model/model_types.h"
 
@@ -31,6 +32,9 @@ class tcXR9Bench;
 // pop-up menu and window commands, the control link with its connection state machine,
 // the four timers and the three status texts. The skin-specific part is XR9Widget.
 // GUI thread; the link callbacks run on the link's receive thread and only emit signals.
+// What the unit reports (values, login answers, versions, preset headers) queues at most
+// one call per signal until its slot has run, so a unit that floods the link never piles up
+// queued calls.
 class tcApWidget : public tcGQGuiWidget
 {
     Q_OBJECT
@@ -149,6 +153,9 @@ private:
     static void onParamChange(void* context, quint16 id, tcChangeFlag flag);
     static void onGlobalChange(void* context, quint16 id, tcChangeFlag flag);
     static void onLinkStatus(void* context, tLinkStatus status);
+    // A report of the unit, on the link's receive thread: emits Signal unless one is on its way.
+    template <tcReportLatch tcApWidget::*Latch, void (tcApWidget::*Signal)()>
+    static void postReport(void* context);
 
     std::unique_ptr<tcIniFile> m_settings;
     std::unique_ptr<tcAppFolders> m_folders;
@@ -166,6 +173,13 @@ private:
     std::unique_ptr<METERIFACE> m_meter;
     std::unique_ptr<tcQTcpClient> m_client;
     tMeterDatagram m_meterBuffer{};
+
+    // The unit's reports on their way to the GUI thread. An acceptance is reported once
+    // per connection (and per refusal); the others once until their slot runs.
+    tcReportLatch m_acceptReport;
+    tcReportLatch m_rejectReport;
+    tcReportLatch m_versionReport;
+    tcReportLatch m_headerReport;
 
     bool m_onlineWanted = false;
     tcConnState m_state = CONN_IDLE;

@@ -48,6 +48,7 @@ int flushMapSettings(tFrameSink sink)
         tcParamDirtySet* marks = mapSettingsDirty();
         if (!map || !marks)
             return 0;
+        marks->beginWalk();
         for (uint16_t id = firstParamId(); id != ID_END; id = nextParamId(id)) {
             if (marks->take(id))
                 appendParam(blocks, *map, id);
@@ -65,6 +66,7 @@ int flushMapGlobals(tFrameSink sink)
         tcGlobalDirtySet* marks = mapGlobalsDirty();
         if (!globals || !marks)
             return 0;
+        marks->beginWalk();
         for (uint16_t id = firstGlobalId(); id != ID_END; id = nextGlobalId(id)) {
             if (marks->take(id))
                 appendGlobal(blocks, *globals, id);

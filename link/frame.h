@@ -13,8 +13,10 @@ inline constexpr size_t FRAME_MIN_LENGTH = 6;   // header and a whole u16 messag
 inline constexpr size_t FRAME_MAX_LENGTH = 2048;
 
 // Stamps the start word and frame.size() as the length into the first four bytes of
-// frame and writes the whole frame through the process-wide client endpoint. Without a
-// client the frame is dropped silently. Called on the GUI thread; takes no lock.
+// frame and hands the whole frame to the process-wide client endpoint, whose thread sends
+// it; it never waits for the unit. Without a client, or before the session of its
+// connection has begun, the frame is dropped silently. Called on the GUI thread; takes the
+// endpoint's send-buffer lock.
 // A frame shorter than FRAME_MIN_LENGTH or longer than FRAME_MAX_LENGTH is neither
 // stamped nor sent, since the unit would drop it at its length field.
 void frame_send(std::span<uint8_t> frame);

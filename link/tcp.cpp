@@ -30,9 +30,24 @@ int pollMs(std::chrono::steady_clock::duration wait)
 tcQTcp::tcQTcp(uint16_t port, const tcQTcpCallbacks& callbacks)
     : m_port(port), m_thread(std::make_unique<tcQTcpThrd>(this)), m_callbacks(callbacks)
 {
+    // A pipe rather than an eventfd: the wake-up is plain POSIX.
+    int ends[2];
+    if (::pipe(ends) == 0) {
+        for (const int end : ends) {
+            ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+            ::fcntl(end, F_SETFD, FD_CLOEXEC);
+        }
+        m_wakeRead = ends[0];
+        m_wakeWrite = ends[1];
+    }
 }
 
-tcQTcp::~tcQTcp() = default;
+tcQTcp::~tcQTcp()
+{
+    for (const int end : {m_wakeRead, m_wakeWrite})
+        if (end >= 0)
+            ::close(end);
+}
 
 void tcQTcp::startThread()
 {
@@ -42,9 +57,15 @@ void tcQTcp::startThread()
 void tcQTcp::stopThread()
 {
     m_stop = true;
-    close(); // silent: report() drops everything once the stop flag is set
+    wake();
     while (!m_thread->isFinished())
         QThread::msleep(1);
+    // What was written last (a change made just before going off line) goes to the socket
+    // if it takes it at once; then the silent close: report() drops everything once the
+    // stop flag is set.
+    if (const int socket = m_socket.load(); socket >= 0 && m_connected)
+        m_tx.sendTo(socket);
+    close();
     if (m_callbacks.status)
         m_callbacks.status(m_callbacks.context, LINK_DESTROYED);
     m_thread.reset();
@@ -60,6 +81,7 @@ void tcQTcp::close()
 {
     QMutexLocker lock(&m_mutex);
     m_connected = false;
+    m_tx.close();
     const int socket = m_socket.exchange(-1);
     if (socket < 0)
         return;
@@ -86,43 +108,52 @@ ptrdiff_t tcQTcp::read(std::span<uint8_t> buffer)
 
 ptrdiff_t tcQTcp::write(std::span<const uint8_t> data)
 {
-    const int socket = m_socket.load();
-    if (!m_connected || socket < 0)
+    if (!m_connected)
         return -1;
     if (data.empty())
         return 0;
-    // A monotonic clock, so that a change of the wall clock never cuts or stretches the wait.
-    const auto deadline = std::chrono::steady_clock::now() + SEND_DEADLINE;
-    size_t sent = 0;
-    for (;;) {
-        // MSG_NOSIGNAL: a peer that reset the link yields an error here, not SIGPIPE.
-        const ssize_t count = ::send(socket, data.data() + sent, data.size() - sent,
-                                     MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (count > 0)
-            sent += static_cast<size_t>(count);
-        else if (count < 0 && !wouldBlock(errno)) {
-            close();
-            return -1;
-        }
-        if (sent == data.size() || !waitSent(socket, deadline))
-            break;
+    switch (m_tx.put(data)) {
+    case tcTxBuffer::PUT_REFUSED: return -1;
+    case tcTxBuffer::PUT_QUEUED: break;
+    case tcTxBuffer::PUT_FIRST: wake(); break;
+    case tcTxBuffer::PUT_OVERFLOW: wake(); return -1;
     }
-    if (sent == 0) {
-        close();
-        return 0;
-    }
-    return static_cast<ptrdiff_t>(sent);
+    return static_cast<ptrdiff_t>(data.size());
 }
 
-bool tcQTcp::waitSent(int socket, std::chrono::steady_clock::time_point deadline) const
+void tcQTcp::beginSession()
 {
-    const auto remaining = deadline - std::chrono::steady_clock::now();
-    if (remaining <= std::chrono::steady_clock::duration::zero())
+    if (m_connected)
+        m_tx.beginSession();
+}
+
+bool tcQTcp::sendWaiting()
+{
+    const int socket = m_socket.load();
+    if (m_tx.overflowed() || socket < 0 || m_tx.sendTo(socket) < 0) {
+        close();
         return false;
-    // Sleeps until the socket takes more bytes instead of spinning on would-block.
-    pollfd entry{socket, POLLOUT, 0};
-    ::poll(&entry, 1, pollMs(remaining));
+    }
+    const auto since = m_tx.waitingSince();
+    if (since && std::chrono::steady_clock::now() - *since >= SEND_DEADLINE) {
+        close();
+        return false;
+    }
     return true;
+}
+
+void tcQTcp::wake()
+{
+    const uint8_t byte = 1;
+    // A full pipe already holds a wake-up.
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeWrite, &byte, 1);
+}
+
+void tcQTcp::drainWake()
+{
+    uint8_t bytes[64];
+    while (::read(m_wakeRead, bytes, sizeof bytes) > 0) {
+    }
 }
 
 bool tcQTcp::waitWritable(int socket) const

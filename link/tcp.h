@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/tx_buffer.h"
+
 #include <QRecursiveMutex>
 
 #include <array>
@@ -36,10 +38,10 @@ struct tcQTcpCallbacks
     tLinkStatusCallback status = nullptr;    // may be absent
 };
 
-// A TCP endpoint that keeps itself connected: its receive thread connects, retries and
-// reads, and every change of link status is reported through the status callback.
-// Status reports come from the receive thread (connect, failures), from the thread that
-// calls close or write (their failures) and from the destroying thread (LINK_DESTROYED).
+// A TCP endpoint that keeps itself connected: its receive thread connects, retries, reads
+// and sends what the GUI thread hands over, and every change of link status is reported
+// through the status callback. Status reports come from the receive thread (connect, every
+// failure and drop) and from the destroying thread (LINK_DESTROYED).
 class tcQTcp
 {
 public:
@@ -47,6 +49,7 @@ public:
     static constexpr int SOCKET_BUFFER_SIZE = 8192;
     static constexpr std::chrono::seconds CONNECT_WAIT{5};
     static constexpr std::chrono::seconds RECEIVE_WAIT{5};
+    // Bytes that wait this long without the socket taking any of them drop the link.
     static constexpr std::chrono::seconds SEND_DEADLINE{2};
 
     virtual ~tcQTcp();
@@ -63,10 +66,20 @@ public:
     // connected or when the peer shut down or the receive failed (the endpoint closes).
     // Called on the receive thread; takes no lock.
     ptrdiff_t read(std::span<uint8_t> buffer);
-    // Sends data within SEND_DEADLINE: the count sent (partial counts keep the link),
-    // 0 when nothing could be sent (the endpoint closes), -1 when not connected or on a
-    // send error (the endpoint closes). Called on the GUI thread; takes no lock.
+    // Hands data to the receive thread to send and returns at once, never waiting for the
+    // unit: the count taken (all of data), 0 for no data, -1 when not connected, before the
+    // session of the connection has begun, or when data does not fit beside the bytes that
+    // still wait (tcTxBuffer::CAPACITY): the link is then dropped, as for a unit that takes
+    // nothing for SEND_DEADLINE, and every write is refused until the next connection.
+    // Called on the GUI thread; takes the send buffer's lock.
     ptrdiff_t write(std::span<const uint8_t> data);
+    // Lets writes through on the connection that is up. Every connection starts with an
+    // empty send buffer that refuses writes until then, so that nothing meant for an
+    // earlier connection goes out on it. The main window calls it as it takes the connect
+    // report, just before it sends the login. Called on the GUI thread.
+    void beginSession();
+    // The count of bytes written and not yet sent. Any thread.
+    size_t queuedBytes() const { return m_tx.size(); }
 
 protected:
     tcQTcp(uint16_t port, const tcQTcpCallbacks& callbacks);
@@ -86,6 +99,9 @@ protected:
     // Waits until the socket is writable, up to CONNECT_WAIT; gives up early when the
     // stop flag is set.
     bool waitWritable(int socket) const;
+    // Ends the receive thread's wait (a write waits to be sent, a drop or a stop is asked).
+    // Any thread.
+    void wake();
 
     // Flags and socket are atomics: the receive thread and the GUI thread both use them.
     std::atomic<bool> m_stop{false};
@@ -96,9 +112,18 @@ protected:
     std::unique_ptr<tcQTcpThrd> m_thread;
     tcQTcpCallbacks m_callbacks;
     QRecursiveMutex m_mutex; // guards open and close
+    tcTxBuffer m_tx;         // written by the GUI thread, sent by the receive thread
 
 private:
     friend class tcQTcpThrd;
 
-    bool waitSent(int socket, std::chrono::steady_clock::time_point deadline) const;
+    // The receive thread's side of sending: sends what waits as far as the socket takes
+    // it; drops the link (false) on a send error, an overflow, or when bytes have waited
+    // SEND_DEADLINE without the socket taking any.
+    bool sendWaiting();
+    // Empties the wake-up pipe. Receive thread.
+    void drainWake();
+
+    int m_wakeRead = -1;  // the receive thread also waits on this end of a pipe
+    int m_wakeWrite = -1;
 };

@@ -6,9 +6,10 @@
 
 class tcQTcp;
 
-// The receive thread of one endpoint: connects while the link is down (one attempt
-// about every RETRY_INTERVAL while attempts fail) and reads while it is up, until the endpoint's stop flag
-// is set. Runs the data callback and so the reassembler and the message handlers.
+// The receive thread of one endpoint: connects while the link is down (one attempt about
+// every RETRY_INTERVAL while attempts fail), and while it is up reads and sends what the GUI
+// thread has written, until the endpoint's stop flag is set. Runs the data callback and so
+// the reassembler and the message handlers.
 class tcQTcpThrd : public QThread
 {
     Q_OBJECT
@@ -29,7 +30,10 @@ protected:
 
 private:
     void poll();
-    void receive();
+    // One round on an open link: waits until the socket is readable (or writable while
+    // bytes wait to go out) or the GUI thread wakes the thread, sends what waits, then
+    // reads what came.
+    void exchange();
     void connectOnce();
     void setPriorityOnce(Priority priority);
 

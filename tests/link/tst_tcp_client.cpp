@@ -51,6 +51,15 @@ public:
         std::lock_guard lock(m_mutex);
         return m_data;
     }
+    // Milliseconds on the recorder's clock: now, and when the first report of status came
+    // (-1 when none did).
+    qint64 now() const { return m_clock.elapsed(); }
+    qint64 timeOf(int status) const
+    {
+        std::lock_guard lock(m_mutex);
+        const qsizetype at = m_statuses.indexOf(status);
+        return at < 0 ? -1 : m_times[at];
+    }
 
 private:
     static void onData(void* context, std::span<const uint8_t> bytes)
@@ -215,8 +224,10 @@ private slots:
         QVERIFY(sendAll(link.peer.fd(), second));
         QTRY_COMPARE(link.recorder.data(), first + second);
 
-        // Application to unit, directly and through frame_send with the global client.
+        // Application to unit, once the session has begun: directly and through frame_send
+        // with the global client.
         const QByteArray block = pattern(5000);
+        link.client->beginSession();
         QCOMPARE(link.client->write(bytesOf(block)), ptrdiff_t(5000));
         QCOMPARE(receive(link.peer.fd(), 5000), block);
 
@@ -310,34 +321,92 @@ private slots:
                  (QList<int>{LINK_CONNECTING, LINK_CLOSED, LINK_CONNECTING, LINK_DESTROYED}));
     }
 
-    // A unit that stops reading: a send that blocks is resumed from the first unsent byte,
-    // a partial send after 2 seconds keeps the link, a send without any progress closes it.
-    void stalledSendsArePartialThenClose()
+    // Nothing goes out on a connection before its session begins; afterwards the first
+    // bytes the unit sees are the first ones written.
+    void writesWaitForTheSession()
+    {
+        tcLiveLink link;
+        connectLive(link);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(link.client->write(bytesOf(QByteArray("early"))), ptrdiff_t(-1));
+        QVERIFY(!readable(link.peer.fd(), 200ms));
+        link.client->beginSession();
+        QCOMPARE(link.client->write(bytesOf(QByteArray("first"))), ptrdiff_t(5));
+        QCOMPARE(receive(link.peer.fd(), 5), QByteArray("first"));
+    }
+
+    // A unit that stops reading: each write returns at once, long after the socket has
+    // stopped taking bytes, and the link drops once nothing has moved for the send
+    // deadline. The next connection carries none of what waited.
+    void aStalledLinkDropsAfterTheDeadline()
     {
         tcLiveLink link;
         connectLive(link, 4096);
         if (QTest::currentTestFailed())
             return;
-
-        const QByteArray block = pattern(1 << 20);
-        const ptrdiff_t first = link.client->write(bytesOf(block));
-        QVERIFY2(first > 0 && first < block.size(), qPrintable(QString::number(first)));
+        link.client->beginSession();
+        const QByteArray block = pattern(1036);
+        constexpr int blocks = 160; // 165,760 bytes: many times what the two socket buffers hold
+        QElapsedTimer writing;
+        writing.start();
+        for (int i = 0; i < blocks; ++i)
+            QCOMPARE(link.client->write(bytesOf(block)), ptrdiff_t(block.size()));
+        const qint64 wrote = link.recorder.now();
+        QVERIFY2(writing.elapsed() < 1000, qPrintable(QString::number(writing.elapsed())));
+        // Still waiting to be sent: the writes did not wait for the unit.
+        QVERIFY(link.client->queuedBytes() > 0);
         QCOMPARE(link.recorder.statuses(), (QList<int>{LINK_CONNECTING, LINK_CONNECTED}));
-        // Everything counted as sent arrives once and in order.
-        QCOMPARE(receive(link.peer.fd(), first), block.left(first));
-        QVERIFY(!readable(link.peer.fd(), 200ms));
 
-        // Fill the buffers again, then a send that cannot move at all. Without the listener
-        // the retry that follows the close cannot connect again.
-        link.listener.reset();
-        const ptrdiff_t second = link.client->write(bytesOf(block));
-        QVERIFY(second > 0 && second < block.size());
-        QCOMPARE(link.client->write(bytesOf(QByteArray(100, 'x'))), ptrdiff_t(0));
+        QTRY_VERIFY_WITH_TIMEOUT(link.recorder.timeOf(LINK_CLOSED) >= 0, 10000);
+        const qint64 dropped = link.recorder.timeOf(LINK_CLOSED) - wrote;
+        QVERIFY2(dropped >= 1000, qPrintable(QString::number(dropped)));
+        QCOMPARE(link.client->queuedBytes(), size_t(0));
+        QCOMPARE(link.client->write(bytesOf(block)), ptrdiff_t(-1));
+
+        link.peer.reset(acceptWithin(link.listener.fd(), 8000ms));
+        QVERIFY(link.peer.fd() >= 0);
+        QTRY_COMPARE(link.recorder.statuses().count(LINK_CONNECTED), 2);
+        QVERIFY(!readable(link.peer.fd(), 300ms));
+        link.client->beginSession();
+        const QByteArray login = QByteArray::fromHex("a5a5 0c00 1400 0000 3412 0000");
+        QCOMPARE(link.client->write(bytesOf(login)), ptrdiff_t(login.size()));
+        QCOMPARE(receive(link.peer.fd(), login.size()), login);
+        QVERIFY(!readable(link.peer.fd(), 200ms));
+    }
+
+    // A write that does not fit beside what waits is refused, like every write after it,
+    // and drops the link at once, without waiting for the send deadline.
+    void aFullBufferDropsTheLink()
+    {
+        tcLiveLink link;
+        connectLive(link, 4096);
+        if (QTest::currentTestFailed())
+            return;
+        link.listener.reset(); // the retry that follows the drop cannot connect again
+        link.client->beginSession();
+        const QByteArray block = pattern(1036);
+        const qint64 first = link.recorder.now();
+        size_t taken = 0;
+        // The socket buffers take some; the rest waits, up to the buffer's capacity.
+        const int most = int((tcTxBuffer::CAPACITY + (1 << 20)) / size_t(block.size()));
+        int refusedAt = -1;
+        for (int i = 0; i < most && refusedAt < 0; ++i) {
+            const ptrdiff_t count = link.client->write(bytesOf(block));
+            if (count < 0)
+                refusedAt = i;
+            else
+                taken += size_t(count);
+        }
+        QVERIFY2(refusedAt >= 0, "the buffer took everything");
+        QVERIFY2(taken >= tcTxBuffer::CAPACITY - size_t(block.size()), qPrintable(QString::number(taken)));
+        QCOMPARE(link.client->write(bytesOf(block)), ptrdiff_t(-1));
+        QTRY_VERIFY_WITH_TIMEOUT(link.recorder.timeOf(LINK_CLOSED) >= 0, 10000);
+        const qint64 dropped = link.recorder.timeOf(LINK_CLOSED) - first;
+        QVERIFY2(dropped < 2000, qPrintable(QString::number(dropped)));
         QCOMPARE(link.recorder.statuses().mid(0, 3),
                  (QList<int>{LINK_CONNECTING, LINK_CONNECTED, LINK_CLOSED}));
-        QCOMPARE(link.recorder.statuses().count(LINK_CONNECTED), 1); // not connected again
-        // A closed endpoint refuses to send.
-        QCOMPARE(link.client->write(bytesOf(QByteArray(1, 'x'))), ptrdiff_t(-1));
+        QCOMPARE(link.client->write(bytesOf(block)), ptrdiff_t(-1));
     }
 };
 

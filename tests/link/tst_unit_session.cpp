@@ -85,7 +85,7 @@ public:
                           .globals = &m_globals,
                           .liveMap = &m_map}};
     tcUnitReports reports;
-    std::atomic<int> connects{0}, accepted{0}, rejected{0}, headers{0}, versions{0};
+    std::atomic<int> connects{0}, sessions{0}, accepted{0}, rejected{0}, headers{0}, versions{0};
     std::atomic<int> frames{0}, malformed{0}, paramBlocks{0};
     std::atomic<bool> autoLogin{true};
 
@@ -101,7 +101,7 @@ private:
         (flag == TO_GUI ? self->m_guiGlobalMarks : self->m_mapGlobalMarks).mark(id);
     }
     // Called on the receive thread, or the deleting thread. Like the main window: forget
-    // any partial frame, and log in from the GUI thread once connected.
+    // any partial frame, and once connected begin the session and log in from the GUI thread.
     static void onStatus(void* context, tLinkStatus status)
     {
         auto* self = static_cast<AppSide*>(context);
@@ -109,8 +109,14 @@ private:
         if (status != LINK_CONNECTED)
             return;
         ++self->connects;
-        if (self->autoLogin)
-            QMetaObject::invokeMethod(self, [self] { sendLogin(self->m_key); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(self, [self] {
+            if (!self->m_client)
+                return;
+            self->m_client->beginSession();
+            ++self->sessions;
+            if (self->autoLogin)
+                sendLogin(self->m_key);
+        }, Qt::QueuedConnection);
     }
     // Every frame k7sim sends has the length of its code; a frame pieced together from two
     // connections would not.
@@ -217,7 +223,7 @@ private slots:
         QVERIFY(sim.waitListening());
         m_app->autoLogin = false;
         m_app->connectUnit("127.0.0.12", keyOf("wrong"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->connects.load(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->sessions.load(), 1, 10000);
         sendLogin(keyOf("wrong"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->rejected.load(), 1, 5000);
         QCOMPARE(m_app->paramBlocks.load(), 0);

@@ -14,6 +14,8 @@ private slots:
     void globalMarksAreIndependent();
     void unknownIdsAreIgnored();
     void takeClearsAndReportsTheMark();
+    void markAsksForTheSignalOncePerWalk_data();
+    void markAsksForTheSignalOncePerWalk();
 };
 
 namespace {
@@ -103,6 +105,39 @@ void tst_DirtySets::takeClearsAndReportsTheMark()
     globals.mark(1011);
     QVERIFY(globals.take(1011));
     QVERIFY(!globals.take(1011));
+}
+
+void tst_DirtySets::markAsksForTheSignalOncePerWalk_data()
+{
+    QTest::addColumn<bool>("globals");
+    QTest::newRow("parameters") << false;
+    QTest::newRow("globals") << true;
+}
+
+// One signal covers the marks made until its slot begins the walk; a mark made after that,
+// even one of an ID the walk has already passed, asks for the next.
+void tst_DirtySets::markAsksForTheSignalOncePerWalk()
+{
+    QFETCH(bool, globals);
+    const auto check = [](auto set, quint16 first, quint16 second, quint16 third) {
+        QVERIFY(!set.mark(7));       // not in the list: ignored, asks nothing
+        QVERIFY(set.mark(first));    // the first mark asks for the signal
+        QVERIFY(!set.mark(second));  // the signal is on its way
+        QVERIFY(!set.mark(first));
+        set.beginWalk();
+        QVERIFY(set.take(first));
+        QVERIFY(set.mark(first));    // behind the walk: asks again
+        QVERIFY(!set.mark(third));
+        QVERIFY(set.take(second));
+        QVERIFY(set.take(third));
+        set.beginWalk();             // the second walk finds the mark the first passed
+        QVERIFY(set.take(first));
+        QVERIFY(set.mark(third));
+    };
+    if (globals)
+        check(tcGlobalDirtySet(), 1000, 1011, 1015);
+    else
+        check(tcParamDirtySet(), 2100, 6105, 9004);
 }
 
 QTEST_MAIN(tst_DirtySets)
