@@ -163,8 +163,14 @@ tcSkinTarget openImage(tcSkinLoader& loader, const tcSkinTarget&, const char* na
     auto* image = static_cast<tcGuiImage*>(loader.object(name, id, GUI_KIND_IMAGE, makeImage));
     if (!image)
         return {};
-    if (const char* v = a.get("file"))
-        image->setFile(tcGuiImage::resolveFile(textOf(v), loader.folder()));
+    if (const char* v = a.get("file")) {
+        // Bitmaps come from the skin's folders alone, as included files do.
+        const QString file = loader.includedFile(tcGuiImage::resolveFile(textOf(v), loader.folder()));
+        if (file.isEmpty())
+            loader.report("ERROR: Image file \"%s\" is outside the skin's folders at line %d of the skin file.", v,
+                          loader.line());
+        image->setFile(file);
+    }
     if (const char* v = a.get("sections"))
         image->setSections(loader.objectValue(v));
     if (const char* v = a.get("trans"))

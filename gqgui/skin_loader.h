@@ -100,6 +100,11 @@ public:
     // an object of another kind.
     tcGuiObject* object(const char* element, const char* id, int kind, Factory make);
 
+    // The file to open for a path the skin names (an included file, an image): the path
+    // itself, or where its links lead when it exists on disk; empty when that lies outside
+    // the skin's folders. Valid during a load.
+    QString includedFile(const QString& path) const;
+
 private:
     using Parser = XML_ParserStruct*;
 
@@ -113,9 +118,6 @@ private:
     int include(Parser parent, const char* context, const char* systemId);
     // Reports an included file that is not read, with the line of its reference.
     void includeError(const QByteArray& what);
-    // The file to open for an included file's path: the path itself, or where its links
-    // lead when it exists on disk; empty when that lies outside the skin's folders.
-    QString includedFile(const QString& path) const;
     // Reads a file chunk by chunk into the parser, between the file messages that name
     // it by path.
     bool readFile(Parser parser, const QString& path, const QString& opened);

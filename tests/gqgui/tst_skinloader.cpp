@@ -444,6 +444,39 @@ private slots:
         QCOMPARE(f.messages(), included ? QStringList() : QStringList{outsideMessage(systemId, 2)});
     }
 
+    // An image's bitmap is held to the same folders as an included file.
+    void imageFilesStayInTheSkinsFolders_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected"); // relative to the top folder; empty: refused
+        QTest::newRow("in the skin folder") << QByteArray("knob.png") << "skins/Studio/knob.png";
+        QTest::newRow("in skin_images") << QByteArray("../../skin_images/lamp.png") << "skin_images/lamp.png";
+        QTest::newRow("absolute path") << QByteArray("<top>/outside/knob.png") << QString();
+        QTest::newRow("../ out of the skin folder") << QByteArray("../../outside/knob.png") << QString();
+    }
+    void imageFilesStayInTheSkinsFolders()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        tcSkinFixture f(QStringLiteral("skins/Studio"));
+        for (const char* bitmap : {"skins/Studio/knob.png", "skin_images/lamp.png", "outside/knob.png"})
+            f.writeAt(f.top(QString::fromLatin1(bitmap)), "not read here");
+        file.replace("<top>", QFile::encodeName(f.dir.path()));
+        QVERIFY(f.load(skinOf("<image id=\"IMG\" file=\"" + file + "\"/>")));
+        auto* image = f.object<tcGuiImage>("IMG");
+        QVERIFY(image);
+        if (expected.isEmpty()) {
+            QCOMPARE(image->file(), QString());
+            QCOMPARE(f.messages().size(), 1);
+            QVERIFY2(f.messages().first().startsWith(QStringLiteral("ERROR: Image file \"%1\" is outside the skin's folders at line ")
+                                                         .arg(QString::fromUtf8(file))),
+                     qPrintable(f.messages().first()));
+        } else {
+            QCOMPARE(QFileInfo(image->file()).canonicalFilePath(), QFileInfo(f.top(expected)).canonicalFilePath());
+            QCOMPARE(f.messages(), QStringList());
+        }
+    }
+
     void objectNumbersAreHeldInBounds()
     {
         tcSkinFixture f;

@@ -256,8 +256,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         link.peer.reset();
-        QTRY_COMPARE(link.recorder.statuses(),
-                     (QList<int>{LINK_CONNECTING, LINK_CONNECTED, LINK_CLOSED}));
+        // The retry may already be under way (the listener's backlog takes it at once).
+        QTRY_VERIFY(link.recorder.statuses().size() >= 3);
+        QCOMPARE(link.recorder.statuses().mid(0, 3), (QList<int>{LINK_CONNECTING, LINK_CONNECTED, LINK_CLOSED}));
         link.peer.reset(acceptWithin(link.listener.fd(), 8000ms));
         QVERIFY(link.peer.fd() >= 0);
         QTRY_COMPARE(link.recorder.statuses(),
