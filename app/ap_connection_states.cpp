@@ -138,17 +138,19 @@ void tcApWidget::slot_connect_rejected()
     sendLogin(dialog.checksum());
 }
 
+// Going back on line saves the store, the unit's name with it.
 void tcApWidget::select_unit(int row)
 {
+    const QString name = m_devices->name(row);
     const bool online = m_onlineWanted;
     if (online)
         set_online(false);
-    m_devices->select(m_devices->name(row));
+    m_devices->select(name);
+    m_settings->setString("DEVICE", "name", name);
     if (online)
         set_online(true);
-    const QString name = m_devices->name(row);
-    m_settings->setString("DEVICE", "name", name);
-    m_settings->save();
+    else
+        m_settings->save();
     setDeviceText(name);
 }
 

@@ -249,10 +249,10 @@ void tcSkinLoader::includeError(const QByteArray& what)
 // opener (from memory); it is held to the folders as written.
 QString tcSkinLoader::includedFile(const QString& path) const
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // The real path is empty for a path that is not on disk.
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
         return isInside(path, m_includeFolders) ? path : QString();
-    const QString real = info.canonicalFilePath();
     return isInside(real, m_realIncludeFolders) ? real : QString();
 }
 

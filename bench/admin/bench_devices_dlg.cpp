@@ -4,6 +4,7 @@
 //   bench_devices_dlg [RUNS]
 
 #include "admin/devices_dlg.h"
+#include "bench/bench_support.h"
 #include "link/device_list.h"
 #include "link/device_record.h"
 
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using bench_support::median;
 
 constexpr int UNITS = 1000;
 constexpr double RATIO_GOAL = 3.0;
@@ -73,12 +76,6 @@ double bareRun(const QStringList& names)
     list.show();
     watch.wait();
     return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

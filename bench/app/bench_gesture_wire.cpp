@@ -6,6 +6,7 @@
 
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
+#include "bench/bench_support.h"
 #include "gqgui/gui_object.h"
 #include "groups/control_group.h"
 #include "link/tcp.h"
@@ -29,27 +30,20 @@
 
 namespace {
 
-const char* const kUnitAddress = "127.0.0.31";
+using bench_support::writeFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
+const char* const kUnitAddress = "127.0.0.31";
 
 // A working folder on line to the unit address with the default skin as a folder.
 void prepareWorkingFolder(const QDir& work)
 {
     work.mkpath(QStringLiteral("maps"));
-    work.mkpath(QStringLiteral("skins/default"));
     writeFile(work.filePath(QStringLiteral("XR9QT.ini")),
               "<INI>\n<DEVICE\n    forceconnect=\"1\"\n    name=\"Bench\"\n/>\n<OPTIONS\n    ONLINE=\"1\"\n/>\n"
               "<SKIN\n    file=\"0\"\n    name=\"default\"\n/>\n</INI>\n");
     writeFile(work.filePath(QStringLiteral("maps/Bench.cfg")),
               QByteArray("<INI>\n<Device\n    IPAddr=\"") + kUnitAddress + "\"\n/>\n</INI>\n");
-    for (const QFileInfo& info : QDir(QStringLiteral(K7_SKINS_DIR "/default")).entryInfoList(QDir::Files))
-        QFile::copy(info.filePath(), work.filePath(QStringLiteral("skins/default/") + info.fileName()));
+    bench_support::copySkinFolder(QStringLiteral(K7_SKINS_DIR "/default"), work.filePath(QStringLiteral("skins/default")));
 }
 
 int listenForTheWindow()

@@ -3,6 +3,8 @@
 // each measured over 10 seconds after it has settled; the share of one core is printed.
 //   bench_online_cpu [SECONDS]
 
+#include "bench/bench_support.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,14 +20,9 @@
 
 namespace {
 
-const char* const kUnitAddress = "127.0.0.32";
+using bench_support::writeFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
+const char* const kUnitAddress = "127.0.0.32";
 
 void prepareWorkingFolder(const QDir& work, bool online)
 {

@@ -6,6 +6,7 @@
 
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
+#include "bench/bench_support.h"
 #include "first_paint.h"
 
 #include <QApplication>
@@ -21,16 +22,12 @@
 
 namespace {
 
+using bench_support::median;
+using bench_support::writeFile;
+
 // The skin measured and the one the window shows before the switch.
 const char* const kMeasured = "compact";
 const char* const kOther = "default";
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // Off line, the measured skin named packed in the settings, both shipped skins packed.
 void prepareWorkingFolder(const QDir& work)
@@ -43,12 +40,6 @@ void prepareWorkingFolder(const QDir& work)
         const QString file = QString::fromLatin1(skin) + QStringLiteral(".skin");
         QFile::copy(QStringLiteral(K7_SKINS_DIR "/") + file, work.filePath(QStringLiteral("skins/") + file));
     }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double msSince(long long startNs, const tcFirstPaint& paint)

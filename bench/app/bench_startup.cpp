@@ -4,6 +4,7 @@
 // the same size. Both run offscreen, alternately, after one discarded warm-up run each.
 //   bench_startup [RUNS]
 
+#include "bench/bench_support.h"
 #include "first_paint.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using bench_support::median;
 
 // One start, in milliseconds from just before the process was started.
 struct tcStart {
@@ -54,12 +57,6 @@ std::optional<tcStart> runOnce(const QString& program, const QStringList& args, 
     start.toApp = double(appNs - startNs) / 1e6;
     start.toFrame = double(frameNs - startNs) / 1e6;
     return start;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct tcSeries {

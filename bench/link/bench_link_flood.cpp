@@ -6,6 +6,7 @@
 //   bench_link_flood [MEGABYTES]
 
 #include "app/xr9_widget.h"
+#include "bench/bench_support.h"
 #include "link/device_record.h"
 #include "link/message_codes.h"
 #include "model/param_list.h"
@@ -35,7 +36,6 @@ using tClock = tcFakeUnit::tClock;
 void prepareWorkingFolder(const QDir& work)
 {
     work.mkpath(QStringLiteral("maps"));
-    work.mkpath(QStringLiteral("skins/default"));
     tcIniFile settings(work.filePath(QStringLiteral("XR9QT.ini")), tcIniFile::MODE_XML);
     settings.setString("DEVICE", "name", "Bench");
     settings.setInt("OPTIONS", "ONLINE", 1);
@@ -45,8 +45,7 @@ void prepareWorkingFolder(const QDir& work)
     tcDeviceRecord unit(QDir(work.filePath(QStringLiteral("maps"))), QStringLiteral("Bench"));
     unit.setIpAddress(QString::fromLatin1(kUnitAddress));
     unit.saveIpAddress();
-    for (const QFileInfo& info : QDir(QStringLiteral(K7_SKINS_DIR "/default")).entryInfoList(QDir::Files))
-        QFile::copy(info.filePath(), work.filePath(QStringLiteral("skins/default/") + info.fileName()));
+    bench_support::copySkinFolder(QStringLiteral(K7_SKINS_DIR "/default"), work.filePath(QStringLiteral("skins/default")));
 }
 
 // A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").

@@ -7,6 +7,7 @@
 // a scratch folder below the system's temporary folder, or below the folder given as the
 // only argument (a RAM disk such as /dev/shm takes the disk's own noise out of the figures).
 
+#include "bench/bench_support.h"
 #include "presets/library_builder.h"
 #include "presets/package_installer.h"
 #include "presets/package_writer.h"
@@ -32,17 +33,13 @@
 
 namespace {
 
+using bench_support::median;
+
 constexpr int PRESET_COUNT = 5000;
 constexpr int LISTING_ROUNDS = 15;
 constexpr int PACKAGE_ROUNDS = 5;
 constexpr double LISTING_GOAL = 3.0;
 constexpr double PACKAGE_GOAL = 2.0;
-
-double medianMs(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 // Every timed step starts with the disk settled: the writes and deletions of the step before
 // are flushed first, untimed, so that neither side pays for the other's writeback.
@@ -120,12 +117,12 @@ int main(int argc, char* argv[])
     QTreeWidget tree;
     tcLibraryBuilder builder(library);
     qsizetype listed = 0;
-    const double builderMs = medianMs(timeRounds(LISTING_ROUNDS, [&] {
+    const double builderMs = median(timeRounds(LISTING_ROUNDS, [&] {
         builder.fill(folder, &tree, nullptr, false, true);
         listed = tree.topLevelItemCount();
     }));
     qsizetype bare = 0;
-    const double qdirMs = medianMs(timeRounds(LISTING_ROUNDS, [&] {
+    const double qdirMs = median(timeRounds(LISTING_ROUNDS, [&] {
         bare = QDir(folder).entryList({QStringLiteral("*.k7")}, QDir::Files, QDir::Unsorted).size();
     }));
     std::printf("listing: the builder shows %lld items, QDir lists %lld files\n", qlonglong(listed), qlonglong(bare));
@@ -180,6 +177,6 @@ int main(int argc, char* argv[])
                 qlonglong(QFileInfo(package).size()), qlonglong(installed), qlonglong(QFileInfo(tarFile).size()));
     std::printf("build package %.2f ms + install %.2f ms (means); tar cf %.2f ms + tar xf %.2f ms (means)\n", buildMs,
                 installMs, tarCreateMs, tarExtractMs);
-    printRatio("build + install", medianMs(ours), medianMs(tars), PACKAGE_GOAL);
+    printRatio("build + install", median(ours), median(tars), PACKAGE_GOAL);
     return 0;
 }

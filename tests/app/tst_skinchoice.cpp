@@ -29,6 +29,15 @@ QPair<QByteArray, int> skinSetting(const QDir& work)
     return {QByteArray(name), settings.getInt("SKIN", "file", -1)};
 }
 
+// The skin the window shows, "<name> packed" or "<name> folder", and "(nothing)" without a
+// loaded skin.
+QString showing(XR9Widget& window)
+{
+    if (!window.xr9Bench() || !window.xr9Bench()->mainGroup())
+        return QStringLiteral("(nothing)");
+    return window.skinName() + (window.skinPacked() ? QStringLiteral(" packed") : QStringLiteral(" folder"));
+}
+
 // A skin folder whose skin file does not parse.
 void writeBrokenSkin(const QDir& work, const QString& name)
 {
@@ -120,28 +129,31 @@ private slots:
         QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("compact"), packed ? 1 : 0));
     }
 
-    void aSkinThatFailsBringsThePreviousBack()
+    // A chosen skin that does not load brings back the skin shown before, and when that is
+    // gone as well, the packed default; the settings name the skin that loaded.
+    void aSkinThatFailsFallsBack_data()
     {
-        auto window = m_fixture->start("127.0.0.71", false, false, "compact", true);
-        QCOMPARE(window->skinName(), QStringLiteral("compact"));
-        writeBrokenSkin(m_fixture->work(), "broken");
-        window->chooseSkin(QStringLiteral("broken"), false);
-        QCOMPARE(window->skinName(), QStringLiteral("compact"));
-        QVERIFY(window->skinPacked());
-        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
-        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("compact"), 1));
+        QTest::addColumn<bool>("previousPacked");
+        QTest::addColumn<bool>("previousGone");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("to the previous skin") << true << false << "compact packed" << QByteArray("compact");
+        QTest::newRow("to the default, the previous gone") << false << true << "default packed" << QByteArray("default");
     }
-
-    void withThePreviousSkinGoneTheDefaultComes()
+    void aSkinThatFailsFallsBack()
     {
-        auto window = m_fixture->start("127.0.0.72", false, false, "compact", false);
-        QVERIFY(QDir(m_fixture->work().filePath("skins/compact")).removeRecursively());
+        QFETCH(bool, previousPacked);
+        QFETCH(bool, previousGone);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, kept);
+        auto window = m_fixture->start("127.0.0.71", false, false, "compact", previousPacked);
+        QCOMPARE(window->skinName(), QStringLiteral("compact"));
+        if (previousGone)
+            QVERIFY(QDir(m_fixture->work().filePath("skins/compact")).removeRecursively());
         writeBrokenSkin(m_fixture->work(), "broken");
         window->chooseSkin(QStringLiteral("broken"), false);
-        QCOMPARE(window->skinName(), QStringLiteral("default"));
-        QVERIFY(window->skinPacked());
-        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
-        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("default"), 1));
+        QCOMPARE(showing(*window), shown);
+        QCOMPARE(skinSetting(m_fixture->work()), qMakePair(kept, 1));
     }
 
     // What did unpack is only part of the skin: it must not be shown as the skin.
@@ -154,9 +166,7 @@ private slots:
         writeDamagedPack(m_fixture->work(), "cut", lastName, cut);
         QCOMPARE(window->loadSkin(QStringLiteral("cut"), true), -1);
         window->chooseSkin(QStringLiteral("cut"), true);
-        QCOMPARE(window->skinName(), QStringLiteral("compact"));
-        QVERIFY(window->skinPacked());
-        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
+        QCOMPARE(showing(*window), QStringLiteral("compact packed"));
         QCOMPARE(skinSetting(m_fixture->work()), qMakePair(QByteArray("compact"), 1));
     }
 
@@ -167,9 +177,7 @@ private slots:
         QFETCH(int, cut);
         writeDamagedPack(m_fixture->work(), "cut", lastName, cut);
         auto window = m_fixture->start("127.0.0.74", false, false, "cut", true);
-        QCOMPARE(window->skinName(), QStringLiteral("default"));
-        QVERIFY(window->skinPacked());
-        QVERIFY(window->xr9Bench() && window->xr9Bench()->mainGroup());
+        QCOMPARE(showing(*window), QStringLiteral("default packed"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
 #include "gqgui/gui_display.h"
+#include "tests/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ public:
         writeUnit("Desk", address, DESK_KEY);
         for (const char* shipped : {"default", "compact"}) {
             const QString name = QString::fromLatin1(shipped);
-            copyFolder(QStringLiteral(K7_SKINS_DIR "/") + name, work().filePath("skins/" + name));
+            test_files::copyFolder(QStringLiteral(K7_SKINS_DIR "/") + name, work().filePath("skins/" + name));
             QFile::copy(QStringLiteral(K7_SKINS_DIR "/") + name + ".skin", work().filePath("skins/" + name + ".skin"));
         }
         m_previousFolder = QDir::currentPath();
@@ -79,20 +80,7 @@ public:
         return shown ? shown->shownText().trimmed().toLatin1() : QByteArray("(no display)");
     }
 
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    // Copies a folder's files (one level) into a new folder.
-    static void copyFolder(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files))
-            QFile::copy(info.filePath(), QDir(to).filePath(info.fileName()));
-    }
+    static void writeFile(const QString& path, const QByteArray& bytes) { QVERIFY(test_files::writeFile(path, bytes)); }
 
 private:
     QTemporaryDir m_work;

@@ -1,6 +1,6 @@
 #include "gqgui/skin_dlg.h"
 #include "gqgui/skin_pack.h"
-#include "tests/gqgui/test_files.h"
+#include "tests/test_files.h"
 #include "tests/modal_answer.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "gqgui/bench_master.h"
 #include "gqgui/gui_image.h"
 #include "gqgui/skin_pack.h"
-#include "tests/gqgui/test_files.h"
+#include "tests/test_files.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
-// Small file helpers of the skin tests: writing a fixture file (with its folders),
-// reading one back and listing what a folder holds.
+// Small file helpers of the tests: writing a fixture file (with its folders), reading
+// one back, copying a folder and listing what a folder holds.
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +23,14 @@ inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Copies a folder's files (one level) into a new folder.
+inline void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files))
+        QFile::copy(info.filePath(), QDir(to).filePath(info.fileName()));
 }
 
 // Every file under a folder, relative, sorted.
