@@ -2,12 +2,9 @@
 
 #include "presets/preset_status.h"
 
-#include <QMessageBox>
-
 namespace {
 
 constexpr QStringView PLACEHOLDER = u"%s";
-constexpr const char* ERROR_TITLE = "Error";
 
 } // namespace
 
@@ -23,9 +20,4 @@ QString presetErrorText(const QString& format, int status)
     if (at >= 0)
         text.replace(at, PLACEHOLDER.size(), presetStatusText(status));
     return text;
-}
-
-void reportPresetError(QWidget* parent, const QString& format, int status)
-{
-    QMessageBox::warning(parent, QString::fromLatin1(ERROR_TITLE), presetErrorText(format, status), QMessageBox::Ok);
 }

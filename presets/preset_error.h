@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The formats of the preset error box.
 inline constexpr const char* TAKE_ERROR_FORMAT = "Error taking preset:\n%s";
 
@@ -14,6 +12,3 @@ QString copyErrorFormat(const QString& itemText);
 // copy error's format carries an item's text, which may itself hold "%s" and is never read
 // as a format.
 QString presetErrorText(const QString& format, int status);
-
-// A modal warning box titled "Error" with presetErrorText and one OK button. GUI thread only.
-void reportPresetError(QWidget* parent, const QString& format, int status);

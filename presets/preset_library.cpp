@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QList>
-#include <QTreeWidgetItem>
 
 #include <utility>
 
@@ -66,18 +64,11 @@ bool tcPresetLibrary::isPackageRoot(const QString& path) const
     return cleanAbsolute(info.path()) == m_root && m_registry.isPackage(info.fileName());
 }
 
-std::optional<QString> tcPresetLibrary::folderForItem(const QTreeWidgetItem* item) const
+std::optional<QString> tcPresetLibrary::folderForNames(const QStringList& namesBelowRoot) const
 {
-    if (item == nullptr)
-        return std::nullopt;
-    QList<const QTreeWidgetItem*> chain;
-    for (const QTreeWidgetItem* at = item; at != nullptr && at->parent() != nullptr; at = at->parent())
-        chain.prepend(at);
-    // The top-level item is the root ("favorites") whatever its text; a subfolder that happens
-    // to be named "favorites" is entered like any other.
+    // A subfolder that happens to be named "favorites" is entered like any other.
     QDir dir(m_root);
-    for (const QTreeWidgetItem* at : chain) {
-        const QString name = at->text(0);
+    for (const QString& name : namesBelowRoot) {
         if (!isFolderName(name) || !dir.cd(name)) {
             notify(QString::fromLatin1(TREE_ERROR_TITLE), QString::fromLatin1(TREE_ERROR_TEXT));
             return std::nullopt;

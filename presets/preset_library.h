@@ -4,10 +4,10 @@
 #include "presets/package_registry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-class QTreeWidgetItem;
 class tcIniFile;
 
 // The preset library on disk: the root folder ("favorites" inside the presets folder) with
@@ -36,10 +36,11 @@ public:
     // True for a direct subfolder of the root whose name is registered.
     bool isPackageRoot(const QString& path) const;
 
-    // The folder an item of a folders view stands for: the top-level item is the root, and
-    // each item below it enters the subfolder named by its text. When a folder on the way does
-    // not exist, "Error in tree structure." titled "New Folder" is shown and nothing returned.
-    std::optional<QString> folderForItem(const QTreeWidgetItem* item) const;
+    // The folder a path of folder names below the root stands for (an item of a folders view
+    // and the texts of its parents below the top-level item, which is the root): each name
+    // enters the subfolder it names. When a folder on the way does not exist, "Error in tree
+    // structure." titled "New Folder" is shown and nothing returned.
+    std::optional<QString> folderForNames(const QStringList& namesBelowRoot) const;
 
     // The first folder of a path below the root, or an empty text for the root itself and
     // for paths outside it.

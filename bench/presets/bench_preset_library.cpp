@@ -8,7 +8,7 @@
 // only argument (a RAM disk such as /dev/shm takes the disk's own noise out of the figures).
 
 #include "bench/bench_support.h"
-#include "presets/library_builder.h"
+#include "common/gui/library_builder.h"
 #include "presets/package_installer.h"
 #include "presets/package_writer.h"
 #include "presets/preset_file.h"

@@ -1,12 +1,9 @@
 #include "presets/preset_error.h"
 #include "presets/preset_status.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
-// Status texts and the text of the preset error box.
+// Status texts and the texts of the preset error box.
 class tst_PresetError : public QObject {
     Q_OBJECT
 
@@ -15,7 +12,6 @@ private slots:
     void statusText();
     void errorText_data();
     void errorText();
-    void boxIsAWarningTitledError();
 };
 
 void tst_PresetError::statusText_data()
@@ -57,28 +53,6 @@ void tst_PresetError::errorText()
     QFETCH(QString, text);
 
     QCOMPARE(presetErrorText(format, status), text);
-}
-
-void tst_PresetError::boxIsAWarningTitledError()
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->accept();
-    });
-    reportPresetError(nullptr, TAKE_ERROR_FORMAT, 1);
-    QCOMPARE(title, QString("Error"));
-    QCOMPARE(text, QString("Error taking preset:\nInvalid File Type"));
-    QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 QTEST_MAIN(tst_PresetError)

@@ -5,12 +5,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidgetItem>
 
 #include <memory>
 
 // The package registry in the settings store, the protection of package folders and the
-// folder an item of a folders view stands for.
+// folder a path of folder names below the root stands for.
 class tst_PresetLibrary : public QObject {
     Q_OBJECT
 
@@ -21,8 +20,8 @@ private slots:
     void registryWithoutStoreHoldsNothing();
     void protection_data();
     void protection();
-    void folderForItem();
-    void folderForItemReportsMissingFolder();
+    void folderForNames();
+    void folderForNamesReportsMissingFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -106,28 +105,23 @@ void tst_PresetLibrary::protection()
     QCOMPARE(m_library->isPackageRoot(path), isPackageRoot);
 }
 
-void tst_PresetLibrary::folderForItem()
+void tst_PresetLibrary::folderForNames()
 {
     QVERIFY(QDir(m_root).mkpath("A/favorites"));
-    QTreeWidgetItem top(QStringList{"favorites"});
-    auto* a = new QTreeWidgetItem(&top, QStringList{"A"});
-    auto* inner = new QTreeWidgetItem(a, QStringList{"favorites"});
-    QCOMPARE(m_library->folderForItem(&top), std::optional<QString>(m_root));
-    QCOMPARE(m_library->folderForItem(a), std::optional<QString>(m_root + "/A"));
-    QCOMPARE(m_library->folderForItem(inner), std::optional<QString>(m_root + "/A/favorites"));
+    QCOMPARE(m_library->folderForNames({}), std::optional<QString>(m_root));
+    QCOMPARE(m_library->folderForNames({"A"}), std::optional<QString>(m_root + "/A"));
+    QCOMPARE(m_library->folderForNames({"A", "favorites"}), std::optional<QString>(m_root + "/A/favorites"));
     QVERIFY(m_notices.isEmpty());
 }
 
-void tst_PresetLibrary::folderForItemReportsMissingFolder()
+void tst_PresetLibrary::folderForNamesReportsMissingFolder()
 {
     QVERIFY(QDir(m_root).mkpath("A"));
-    QTreeWidgetItem top(QStringList{"favorites"});
-    auto* a = new QTreeWidgetItem(&top, QStringList{"A"});
-    auto* gone = new QTreeWidgetItem(a, QStringList{"Gone"});
-    auto* climb = new QTreeWidgetItem(&top, QStringList{".."});
-    QCOMPARE(m_library->folderForItem(gone), std::nullopt);
-    QCOMPARE(m_library->folderForItem(climb), std::nullopt);
+    QCOMPARE(m_library->folderForNames({"A", "Gone"}), std::nullopt);
+    QCOMPARE(m_library->folderForNames({".."}), std::nullopt);
+    QCOMPARE(m_library->folderForNames({"A/.."}), std::nullopt);
     const QList<QPair<QString, QString>> expected{{"New Folder", "Error in tree structure."},
+                                                  {"New Folder", "Error in tree structure."},
                                                   {"New Folder", "Error in tree structure."}};
     QCOMPARE(m_notices, expected);
 }

@@ -1,4 +1,4 @@
-#include "presets/library_notice.h"
+#include "common/gui/message_box_notice.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "presets/library_icons.h"
+#include "common/gui/library_icons.h"
 
 #include <QString>
-#include <QStringList>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,14 +20,6 @@ public:
     // item under the parent and is filled the same way; with files the folder's preset files
     // follow under the parent.
     void fill(const QString& dir, QTreeWidget* tree, QTreeWidgetItem* parent, bool withFolders, bool withFiles);
-
-    // A folder's preset file names in display order: first the order file's names of files
-    // that exist, then the folder's other "*.k7" files in listing order, which are appended
-    // to the order file. Names of missing files stay in the order file.
-    static QStringList orderedPresetFiles(const QString& dir);
-
-    // The display name of a preset file: the file name before its first dot.
-    static QString displayName(const QString& fileName);
 
 private:
     void addFolders(const QString& dir, QTreeWidget* tree, QTreeWidgetItem* parent, bool withFiles);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 class QIcon;
 class QTreeWidgetItem;
 
@@ -20,6 +22,7 @@ inline constexpr int ITEM_PROTECTED_FOLDER = 0x2004;
 inline constexpr int ITEM_PROTECTED_FILE = 0x2008;
 
 class tcLibraryIcons;
+class tcPresetLibrary;
 
 // Creates an item (without parent) for a library folder: the folder's name as its text.
 QTreeWidgetItem* makeFolderItem(const QString& name, const QString& path, bool isProtected, const tcLibraryIcons& icons);
@@ -32,3 +35,8 @@ bool isLibraryItem(const QTreeWidgetItem* item);
 bool isPresetFileItem(const QTreeWidgetItem* item);      // bit 0x2 or 0x8
 bool isProtectedFolderItem(const QTreeWidgetItem* item); // bit 0x4
 QString itemPath(const QTreeWidgetItem* item);
+
+// The folder an item of a folders view stands for: the top-level item is the root, and each
+// item below it enters the subfolder named by its text. Nothing for a null item; a folder
+// missing on the way is reported through the library's notice.
+std::optional<QString> folderForItem(const tcPresetLibrary& library, const QTreeWidgetItem* item);

@@ -1,4 +1,4 @@
-#include "presets/library_icons.h"
+#include "common/gui/library_icons.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,7 @@
-#include "presets/library_items.h"
+#include "common/gui/library_items.h"
 
-#include "presets/library_icons.h"
+#include "common/gui/library_icons.h"
+#include "presets/preset_library.h"
 
 #include <QTreeWidgetItem>
 
@@ -56,4 +57,15 @@ bool isProtectedFolderItem(const QTreeWidgetItem* item)
 QString itemPath(const QTreeWidgetItem* item)
 {
     return item != nullptr ? item->data(0, ITEM_PATH_ROLE).toString() : QString();
+}
+
+std::optional<QString> folderForItem(const tcPresetLibrary& library, const QTreeWidgetItem* item)
+{
+    if (item == nullptr)
+        return std::nullopt;
+    // The top-level item is the root ("favorites") whatever its text.
+    QStringList names;
+    for (const QTreeWidgetItem* at = item; at->parent() != nullptr; at = at->parent())
+        names.prepend(at->text(0));
+    return library.folderForNames(names);
 }

@@ -1,11 +1,12 @@
-#include "presets/library_builder.h"
-#include "presets/library_items.h"
+#include "common/gui/library_builder.h"
+#include "common/gui/library_items.h"
+
 #include "presets/order_file.h"
 #include "presets/preset_library.h"
 
 #include "settings/ini_file.h"
 
-#include "preset_fixture.h"
+#include "tests/presets/preset_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,7 +44,8 @@ QTreeWidgetItem* child(QTreeWidgetItem* item, const QString& text)
 
 } // namespace
 
-// The folder-and-file builder: order of files, the order file it keeps, the items it creates.
+// The folder-and-file builder: order of files, the order file it keeps, the items it creates
+// and the folder an item stands for.
 class tst_LibraryBuilder : public QObject {
     Q_OBJECT
 
@@ -57,6 +59,7 @@ private slots:
     void foldersTree();
     void foldersAndFiles();
     void refillClearsTheTree();
+    void folderForItem();
 
 private:
     void touch(const QString& relative);
@@ -230,6 +233,24 @@ void tst_LibraryBuilder::refillClearsTheTree()
     builder.fill(m_root + "/Sub", &tree, extra, true, true);
     QCOMPARE(tree.topLevelItemCount(), 2);
     QCOMPARE(childTexts(extra), QStringList{"a"});
+}
+
+void tst_LibraryBuilder::folderForItem()
+{
+    touch("A/favorites/x.k7");
+    QTreeWidget tree;
+    tcLibraryBuilder(*m_library).fill(m_root, &tree, nullptr, true, false);
+    QTreeWidgetItem* top = tree.topLevelItem(0);
+    QTreeWidgetItem* a = child(top, "A");
+    QVERIFY(a != nullptr);
+    QTreeWidgetItem* inner = child(a, "favorites");
+    QVERIFY(inner != nullptr);
+    QCOMPARE(::folderForItem(*m_library, top), std::optional<QString>(m_root));
+    QCOMPARE(::folderForItem(*m_library, inner), std::optional<QString>(m_root + "/A/favorites"));
+    QCOMPARE(::folderForItem(*m_library, nullptr), std::nullopt);
+    // An item whose folder went away since the tree was built.
+    QVERIFY(QDir(m_root + "/A/favorites").removeRecursively());
+    QCOMPARE(::folderForItem(*m_library, inner), std::nullopt);
 }
 
 QTEST_MAIN(tst_LibraryBuilder)
