@@ -6,6 +6,7 @@
 #include "admin/pswd_entry_dlg.h"
 #include "app/splash.h"
 #include "common/gui/message_box_notice.h"
+#include "common/gui/preset_take_dlg.h"
 #include "link/device_list.h"
 #include "link/messages.h"
 #include "link/unit_reports.h"
@@ -115,8 +116,15 @@ void tcApWidget::slot_swup_dlg()
 
 // The IP assignment dialog comes with the boot-server issue.
 void tcApWidget::slot_netsrvr_dlg() {}
-// The take dialog comes with the preset-transfer issue.
-void tcApWidget::slot_preset_take() {}
+// At most one take dialog: the command replaces one that is still open.
+void tcApWidget::slot_preset_take()
+{
+    delete m_takeDlg;
+    m_takeDlg = new tcPresetTakeDlg(tcPresetLibrary::standard(messageBoxNotice(this)), this);
+    m_takeDlg->show();
+    m_takeDlg->raise();
+    m_takeDlg->activateWindow();
+}
 // The preset library dialog comes with the preset-dialogs issue.
 void tcApWidget::slot_preset_dlg() {}
 // Packages placed in "presets/autoload" are installed into the library and removed.

@@ -7,6 +7,7 @@
 #include "link/tcp.h"
 #include "model/model_types.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,7 @@ class tcIniFile;
 class tcModelScope;
 class tcParamDirtySet;
 class tcParamMap;
+class tcPresetTakeDlg;
 class tcQTcpClient;
 class tcQuickSave;
 class tcSettingsScope;
@@ -193,4 +195,5 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_onlineAction = nullptr;
     std::unique_ptr<tcSplash> m_about;
+    QPointer<tcPresetTakeDlg> m_takeDlg; // destroys itself when closed
 };

@@ -2,6 +2,7 @@
 
 #include "admin/devices_dlg.h"
 #include "app/xr9_bench.h"
+#include "common/gui/preset_transfer.h"
 #include "gqgui/skin_dlg.h"
 #include "gqgui/skin_pack.h"
 #include "groups/group_main.h"
@@ -137,7 +138,7 @@ void XR9Widget::connectGroups()
 
 void XR9Widget::localModeWarning()
 {
-    QMessageBox::warning(this, QStringLiteral("Warning"), QStringLiteral("The K7 is in local mode."), QMessageBox::Ok);
+    ::localModeWarning(this);
 }
 
 void XR9Widget::redrawMarkedParameters()
