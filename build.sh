@@ -11,6 +11,8 @@ cd "$top"
 base_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
                libgl-dev libexpat1-dev zlib1g-dev libpng-dev fonts-liberation)
 fuzz_packages=(clang libclang-rt-14-dev)
+# The printout tests read their PDF files back with pdftotext.
+test_packages=(poppler-utils)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -34,7 +36,7 @@ configure_and_build() { # build-dir, cmake options...
 }
 
 cmd_test() {
-    install_missing "${base_packages[@]}"
+    install_missing "${base_packages[@]}" "${test_packages[@]}"
     configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DK7_SANITIZE=ON -DK7_WERROR=ON
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"

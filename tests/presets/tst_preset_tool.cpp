@@ -2,13 +2,18 @@
 
 #include "preset_fixture.h"
 
+#include "tests/pdf_text.h"
+
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-// The k7preset commands: their output, files and exit codes.
+// The k7preset commands: their output, files and exit codes, and the printouts of
+// "print FILE.k7... --pdf OUT.pdf" and "diff A.k7 B.k7 --pdf OUT.pdf" read back from the PDF files.
 class tst_PresetTool : public QObject {
     Q_OBJECT
 
@@ -27,9 +32,15 @@ private slots:
     void helpForEveryCommand();
     void usageErrors_data();
     void usageErrors();
+    void printRunsOverOnePagePerPreset();
+    void diffSheetMarksTheDifferences();
+    void printRefusedWithoutWritingASheet_data();
+    void printRefusedWithoutWritingASheet();
+    void printRunsWithoutADisplay();
 
 private:
     int run(const QStringList& arguments);
+    void writeThreePresets();
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -192,7 +203,7 @@ void tst_PresetTool::writeRefusesBadInput()
 void tst_PresetTool::helpForEveryCommand_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"show", "check", "diff", "pack", "install", "write"})
+    for (const char* command : {"show", "check", "diff", "print", "pack", "install", "write"})
         QTest::newRow(command) << QString(command);
 }
 
@@ -227,6 +238,120 @@ void tst_PresetTool::usageErrors()
 
     QCOMPARE(run(arguments), 2);
     QCOMPARE(m_err.section('\n', 0, 0), firstLine);
+}
+
+// Three presets to print; the printouts are read back with pdftotext.
+void tst_PresetTool::writeThreePresets()
+{
+    QVERIFY2(pdf_text::available(), pdf_text::MISSING);
+    QCOMPARE(run({"write", "Voice One", path("one.k7"), "2100=12", "8100=on"}), 0);
+    QCOMPARE(run({"write", "Voice Two", path("two.k7"), "8101=-30"}), 0);
+    QCOMPARE(run({"write", "Voice Three", path("three.k7")}), 0);
+}
+
+void tst_PresetTool::printRunsOverOnePagePerPreset()
+{
+    writeThreePresets();
+    const QStringList files{path("one.k7"), path("two.k7"), path("three.k7")};
+    QCOMPARE(run(QStringList{"print"} + files + QStringList{"--pdf", path("sheet.pdf")}), 0);
+    QCOMPARE(m_out, path("sheet.pdf") + ": 3 pages\n");
+
+    const QStringList pages = pdf_text::pages(path("sheet.pdf"));
+    QCOMPARE(pages.size(), 3);
+    for (int page = 0; page < 3; ++page) {
+        const QStringList lines = pdf_text::lines(pages[page]);
+        QCOMPARE(lines.size(), 32);
+        const QRegularExpression heading(
+            QStringLiteral("^\\s*%1\\s+Kaldra K7\\s+Page %2$").arg(QRegularExpression::escape(files[page])).arg(page + 1));
+        QVERIFY2(heading.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains(QRegularExpression("^\\s+In Gain\\s+\\S")), qPrintable(lines[1]));
+        QVERIFY2(lines[31].contains(QRegularExpression("^\\s+Out Gain\\s+0\\.0 dB$")), qPrintable(lines[31]));
+    }
+    QVERIFY(pages[0].contains(QRegularExpression("In Gain\\s+\\+12\\.0 dB")));
+    QVERIFY(pages[0].contains(QRegularExpression("Comp In\\s+IN\\n")));
+    QVERIFY(pages[1].contains(QRegularExpression("Comp Thresh\\s+-30\\.0 FS")));
+    QVERIFY(pages[2].contains(QRegularExpression("Comp Thresh\\s+-40\\.0 FS")));
+}
+
+void tst_PresetTool::diffSheetMarksTheDifferences()
+{
+    writeThreePresets();
+    QCOMPARE(run({"diff", path("one.k7"), path("two.k7"), "--pdf", path("difference.pdf")}), 1);
+    QCOMPARE(m_out, path("difference.pdf") + ": 1 page\n");
+
+    const QStringList pages = pdf_text::pages(path("difference.pdf"));
+    QCOMPARE(pages.size(), 1);
+    const QStringList lines = pdf_text::lines(pages[0]);
+    QCOMPARE(lines.size(), 35);
+    QVERIFY2(lines[0].contains(QRegularExpression("^\\s*Differences\\s+Kaldra K7\\s+Page 1$")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].contains(QRegularExpression("^\\*\\* Name\\s+Voice One\\s+Voice Two$")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].contains(QRegularExpression("^   Num Parameters\\s+30\\s+30$")), qPrintable(lines[2]));
+    QStringList marked;
+    for (const QString& line : lines.mid(1)) {
+        if (line.startsWith("** "))
+            marked.append(line.mid(3).section("  ", 0, 0));
+    }
+    QCOMPARE(marked, QStringList({"Name", "CRC", "In Gain", "Comp In", "Comp Thresh"}));
+
+    QCOMPARE(run({"diff", path("three.k7"), path("three.k7"), "--pdf", path("same.pdf")}), 0);
+    QVERIFY(!pdf_text::pages(path("same.pdf")).join("").contains("**"));
+}
+
+void tst_PresetTool::printRefusedWithoutWritingASheet_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the temporary folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("print without --pdf") << QStringList{"print", "@/one.k7"} << 2
+                                         << "k7preset: expects preset files and --pdf OUT.pdf";
+    QTest::newRow("--pdf without a file") << QStringList{"print", "@/one.k7", "--pdf"} << 2
+                                          << "k7preset: expects preset files and --pdf OUT.pdf";
+    QTest::newRow("print without presets") << QStringList{"print", "--pdf", "@/out.pdf"} << 2
+                                           << "k7preset: expects preset files and --pdf OUT.pdf";
+    QTest::newRow("one preset missing") << QStringList{"print", "@/one.k7", "@/gone.k7", "--pdf", "@/out.pdf"} << 2
+                                        << "k7preset: cannot open @/gone.k7";
+    QTest::newRow("one file not a preset") << QStringList{"print", "@/one.k7", "@/bad.k7", "--pdf", "@/out.pdf"} << 2
+                                           << "k7preset: @/bad.k7: Invalid File Type";
+    QTest::newRow("diff --pdf without a file") << QStringList{"diff", "@/one.k7", "@/two.k7", "--pdf"} << 2
+                                               << "k7preset: expects two preset files";
+}
+
+void tst_PresetTool::printRefusedWithoutWritingASheet()
+{
+    writeThreePresets();
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, firstLine);
+
+    QVERIFY(QFile(path("bad.k7")).open(QIODevice::WriteOnly));
+    arguments.replaceInStrings("@", m_dir->path());
+    QCOMPARE(run(arguments), exitCode);
+    QCOMPARE(m_err.section('\n', 0, 0), firstLine.replace("@", m_dir->path()));
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.pdf"}), QStringList());
+}
+
+void tst_PresetTool::printRunsWithoutADisplay()
+{
+    writeThreePresets();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(K7PRESET_PATH, {"print", path("one.k7"), "--pdf", path("sheet.pdf")});
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(pdf_text::pages(path("sheet.pdf")).size(), 1);
+
+    // The other commands need no graphical platform at all: one that cannot be loaded does
+    // not stop them.
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    tool.setProcessEnvironment(environment);
+    tool.start(K7PRESET_PATH, {"show", path("one.k7")});
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(tool.readAllStandardOutput().startsWith("Name               Voice One\n"));
 }
 
 QTEST_MAIN(tst_PresetTool)

@@ -1,5 +1,8 @@
 #include "tools/k7preset/preset_tool.h"
 
+#include "common/gui/preset_printout.h"
+#include "common/gui/print_job.h"
+
 #include "presets/c_number.h"
 #include "presets/name_rules.h"
 #include "presets/package_installer.h"
@@ -13,9 +16,12 @@
 #include "settings/ini_file.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,9 +41,16 @@ constexpr tcCommandHelp COMMANDS[] = {
     {"check", "check FILE...",
      "Prints \"Success\" or \"Invalid File Type\" for each file. Exits with 1 when any file\n"
      "is not a preset file or cannot be opened."},
-    {"diff", "diff A.k7 B.k7",
+    {"diff", "diff A.k7 B.k7 [--pdf OUT.pdf]",
      "Prints the name, the parameter count, the checksum and every parameter of both presets\n"
-     "side by side; rows that differ are marked \"**\". Exits with 1 when the presets differ."},
+     "side by side; rows that differ are marked \"**\". Exits with 1 when the presets differ.\n"
+     "With --pdf the same rows go to OUT.pdf as the application prints a difference: titled\n"
+     "\"Differences\", the differing rows marked \"**\" and printed in dark red."},
+    {"print", "print FILE.k7... --pdf OUT.pdf",
+     "Writes the printout of each preset to OUT.pdf as the application prints a preset: every\n"
+     "parameter with its value, each preset on a new page titled with its file name as given.\n"
+     "Every page is headed \"Kaldra K7\" and numbered \"Page 1\", \"Page 2\" and so on. No\n"
+     "file is written when any preset does not load."},
     {"pack", "pack FOLDER OUT.pkg",
      "Builds a preset package of a library folder: its preset files and order file and those\n"
      "of every subfolder. Other files are left out, and so are symbolic links, whether to files\n"
@@ -101,7 +114,21 @@ std::optional<bool> switchValue(const QString& text)
     return std::nullopt;
 }
 
+constexpr QStringView PDF_OPTION = u"--pdf";
+
+// Sets the job's printer up for a PDF file; the job is then begun without a dialog.
+void printToPdf(tcPrintJob& job, const QString& path)
+{
+    job.printer().setOutputFormat(QPrinter::PdfFormat);
+    job.printer().setOutputFileName(path);
+}
+
 } // namespace
+
+bool tcPresetTool::printsPages(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && (arguments[0] == u"print" || (arguments[0] == u"diff" && arguments.contains(PDF_OPTION)));
+}
 
 int tcPresetTool::run(const QStringList& arguments)
 {
@@ -125,6 +152,8 @@ int tcPresetTool::run(const QStringList& arguments)
         return check(rest);
     if (command == u"diff")
         return diff(rest);
+    if (command == u"print")
+        return print(rest);
     if (command == u"pack")
         return pack(rest);
     if (command == u"install")
@@ -177,8 +206,10 @@ int tcPresetTool::check(const QStringList& arguments)
     return result;
 }
 
-int tcPresetTool::diff(const QStringList& arguments)
+int tcPresetTool::diff(const QStringList& options)
 {
+    QStringList arguments = options;
+    const std::optional<QString> pdf = takePdfOption(arguments);
     if (arguments.size() != 2)
         return usage("diff", "expects two preset files");
     PRESET_HEADER headers[2];
@@ -192,13 +223,81 @@ int tcPresetTool::diff(const QStringList& arguments)
             return EXIT_USAGE;
         }
     }
-    m_out << "   " << row("Setting", QFileInfo(arguments[0]).fileName(), QFileInfo(arguments[1]).fileName()) << "\n";
-    bool differs = false;
-    for (const tcPresetRow& line : presetDiffRows(headers[0], sets[0], headers[1], sets[1])) {
-        differs = differs || line.differs;
-        m_out << (line.differs ? "** " : "   ") << row(latin1(line.setting), latin1(line.a), latin1(line.b)) << "\n";
+    const QList<tcPresetRow> rows = presetDiffRows(headers[0], sets[0], headers[1], sets[1]);
+    const bool differs = std::any_of(rows.cbegin(), rows.cend(), [](const tcPresetRow& line) { return line.differs; });
+    if (pdf) {
+        tcPrintJob job;
+        if (!beginPdf(job, *pdf, QString::fromLatin1(DIFFERENCE_LEFT_TITLE)))
+            return EXIT_FAILED;
+        addDifferenceLines(job, rows);
+        return endPdf(job, *pdf, differs ? EXIT_FAILED : EXIT_OK);
     }
+    m_out << "   " << row("Setting", QFileInfo(arguments[0]).fileName(), QFileInfo(arguments[1]).fileName()) << "\n";
+    for (const tcPresetRow& line : rows)
+        m_out << (line.differs ? "** " : "   ") << row(latin1(line.setting), latin1(line.a), latin1(line.b)) << "\n";
     return differs ? EXIT_FAILED : EXIT_OK;
+}
+
+int tcPresetTool::print(const QStringList& options)
+{
+    QStringList files = options;
+    const std::optional<QString> pdf = takePdfOption(files);
+    if (!pdf || files.isEmpty())
+        return usage("print", "expects preset files and --pdf OUT.pdf");
+    // Every preset is loaded before the file is begun, so a bad one leaves no half-written sheet.
+    std::vector<std::unique_ptr<tcParamMap>> sets;
+    for (const QString& path : files) {
+        if (!isReadableFile(path))
+            return EXIT_USAGE;
+        PRESET_HEADER header;
+        sets.push_back(std::make_unique<tcParamMap>());
+        const int status = loadPreset(header, *sets.back(), path);
+        if (status != PRESET_SUCCESS) {
+            m_err << "k7preset: " << path << ": " << presetStatusText(status) << "\n";
+            return EXIT_USAGE;
+        }
+    }
+    // A sheet printed here is titled with the path as given: outside the application there is
+    // no presets folder to take off the front of it.
+    tcPrintJob job;
+    if (!beginPdf(job, *pdf, files[0]))
+        return EXIT_FAILED;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        if (i > 0)
+            job.newSection(files[qsizetype(i)]);
+        addPresetLines(job, *sets[i]);
+    }
+    return endPdf(job, *pdf, EXIT_OK);
+}
+
+std::optional<QString> tcPresetTool::takePdfOption(QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(PDF_OPTION);
+    if (at < 0 || at + 1 >= arguments.size() || arguments[at + 1].startsWith(u"--"))
+        return std::nullopt;
+    const QString path = arguments[at + 1];
+    arguments.remove(at, 2);
+    return path;
+}
+
+bool tcPresetTool::beginPdf(tcPrintJob& job, const QString& path, const QString& leftTitle)
+{
+    if (qGuiApp == nullptr) {
+        fail("printing needs a graphical application object");
+        return false;
+    }
+    printToPdf(job, path);
+    if (job.begin(QString::fromLatin1(PRINT_CENTRE_TITLE), leftTitle) == tcPrintJob::RESULT_OK)
+        return true;
+    fail("unable to write " + path);
+    return false;
+}
+
+int tcPresetTool::endPdf(tcPrintJob& job, const QString& path, int result)
+{
+    job.end();
+    m_out << path << ": " << job.pageNumber() << (job.pageNumber() == 1 ? " page\n" : " pages\n");
+    return result;
 }
 
 int tcPresetTool::pack(const QStringList& arguments)
