@@ -303,6 +303,9 @@ static_assert(tcControlGroupMain::METER_DATAGRAM_BYTES == METER_DATAGRAM_SIZE);
 
 void tcXR9Bench::meterUpdate(const tMeterDatagram& datagram)
 {
+    // The de-esser's activity first, so that the graph's repaint for its new data shows it.
+    if (m_deesser && groupForIndex(m_control) == m_deesser.get())
+        m_deesser->meterUpdate(datagram);
     if (m_main)
         m_main->updateMeters(datagram);
 }
@@ -311,4 +314,6 @@ void tcXR9Bench::restMeters()
 {
     if (m_main)
         m_main->resetMeters();
+    if (m_deesser)
+        m_deesser->restMeter();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the benchmarks share: the median of a series of timings, and the working folders
-// they prepare (a file written whole, a skin folder copied in).
+// What the benchmarks share: the median of a series of timings, the working folders they
+// prepare (a file written whole, a skin folder copied in, the main window's folder) and a
+// socket that plays a unit's control port.
 
 #include <QByteArray>
 #include <QDir>
@@ -9,7 +10,14 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace bench_support {
@@ -34,6 +42,37 @@ inline void copySkinFolder(const QString& from, const QString& to)
     QDir().mkpath(to);
     for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files))
         QFile::copy(info.filePath(), QDir(to).filePath(info.fileName()));
+}
+
+// A working folder for the main window on line to the unit "Bench" at the address by
+// forceconnect (no login), with the default skin of skins as a folder; options are more
+// lines of the settings' "OPTIONS" (each "    KEY=\"VALUE\"\n").
+inline void prepareWindowFolder(const QDir& work, const char* address, const QString& skins,
+                                const QByteArray& options = QByteArray())
+{
+    work.mkpath(QStringLiteral("maps"));
+    writeFile(work.filePath(QStringLiteral("XR9QT.ini")),
+              "<INI>\n<DEVICE\n    forceconnect=\"1\"\n    name=\"Bench\"\n/>\n<OPTIONS\n    ONLINE=\"1\"\n" + options
+                  + "/>\n<SKIN\n    file=\"0\"\n    name=\"default\"\n/>\n</INI>\n");
+    writeFile(work.filePath(QStringLiteral("maps/Bench.cfg")),
+              QByteArray("<INI>\n<Device\n    IPAddr=\"") + address + "\"\n/>\n</INI>\n");
+    copySkinFolder(skins + QStringLiteral("/default"), work.filePath(QStringLiteral("skins/default")));
+}
+
+// A TCP socket listening on the port of a loopback address, as a unit's control port;
+// -1 when it cannot listen.
+inline int listenAsUnit(const char* address, uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = ::inet_addr(address);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 || ::listen(fd, 1) != 0)
+        return -1;
+    return fd;
 }
 
 } // namespace bench_support

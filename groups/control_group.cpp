@@ -310,6 +310,12 @@ void tcControlGroup::redrawMainGraph() const
         graph->redraw();
 }
 
+void tcControlGroup::repaintMainGraph() const
+{
+    if (tcGuiApGraph* graph = mainGraph())
+        graph->update();
+}
+
 void tcControlGroup::redrawFlowButtons() const
 {
     if (tcControlGroup* main = m_host.mainGroup())

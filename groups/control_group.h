@@ -124,6 +124,9 @@ protected:
     tcGuiApGraph* mainGraph() const;
     // Marks the main graph's picture for redrawing, when there is one.
     void redrawMainGraph() const;
+    // Repaints the main graph over its kept picture, when there is one: what a change of
+    // a response curve needs, since the picture holds only the grid, labels and titles.
+    void repaintMainGraph() const;
     // Has the main group show the flow buttons' states again.
     void redrawFlowButtons() const;
 

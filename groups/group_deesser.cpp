@@ -3,12 +3,17 @@
 #include "gqgui/graph_axis.h"
 #include "gqgui/gui_apgraph.h"
 #include "groups/binding_table.h"
+#include "groups/des_dragger.h"
 #include "groups/group_scales.h"
+#include "model/model_globals.h"
 #include "model/param_list.h"
+#include "model/param_map.h"
 
 namespace {
 
 constexpr int DEESSER_GRAPH_PANEL = 2;
+// The de-esser meter's level byte of a meter datagram.
+constexpr size_t ACTIVITY_BYTE = 24;
 
 constexpr tcKnobRow DEESSER_KNOBS[] = {
     {OBJ_DEES_THR_KNOB, OBJ_DEES_THR_DSPY, "db FS", PARAM_DEESSER_THRESH},
@@ -27,9 +32,9 @@ tcControlGroupDeEsser::tcControlGroupDeEsser(tcGroupHost& host)
       m_boostCutScale(makeBoostCutScale(scaleWidth(mainGraph()))),
       m_depthScale(makeDepthScale(scaleWidth(mainGraph())))
 {
-    // The de-esser dragger (tcDESDragger: the band on the main graph, which also takes the
-    // de-esser meter byte as its activity) is made here with the response curves; until
-    // then the group has none, as without "GRAPH".
+    if (tcGuiApGraph* graph = mainGraph())
+        m_dragger = std::make_unique<tcDESDragger>(graph, *this, *m_boostCutScale, *m_depthScale, OBJ_DEES_ENABLE,
+                                                   OBJ_DEES_F_KNOB, PARAM_DEESSER_IN, PARAM_DEESSER_FREQ);
     refreshAll();
 }
 
@@ -50,16 +55,22 @@ void tcControlGroupDeEsser::setActive(bool on)
 
 void tcControlGroupDeEsser::setKnob(int knobId, quint32 position)
 {
-    if (storeKnob(knobId, position) && knobId == OBJ_DEES_F_KNOB)
-        redrawMainGraph();
+    if (!storeKnob(knobId, position) || knobId != OBJ_DEES_F_KNOB)
+        return;
+    if (m_dragger)
+        m_dragger->setFrequency(liveMap()->getFloat(PARAM_DEESSER_FREQ));
+    repaintMainGraph();
 }
 
 void tcControlGroupDeEsser::setSwitch(int boxId, bool state)
 {
     if (!storeSwitch(boxId, state))
         return;
-    if (boxId == OBJ_DEES_ENABLE)
-        redrawMainGraph();
+    if (boxId == OBJ_DEES_ENABLE) {
+        if (m_dragger)
+            m_dragger->setEnabled(liveMap()->getBool(PARAM_DEESSER_IN));
+        repaintMainGraph();
+    }
     redrawFlowButtons();
 }
 
@@ -68,6 +79,26 @@ void tcControlGroupDeEsser::attachGraph(tcGuiApGraph* graph)
     if (!graph)
         return;
     graph->setExtraTitle(QStringLiteral("De-Esser EQ Response"));
-    graph->setDragger(nullptr);
+    graph->setDragger(m_dragger.get());
     graph->selectPanel(graphPanel());
+}
+
+void tcControlGroupDeEsser::meterUpdate(std::span<const uint8_t> datagram)
+{
+    if (datagram.size() > ACTIVITY_BYTE)
+        setActivity(datagram[ACTIVITY_BYTE]);
+}
+
+void tcControlGroupDeEsser::restMeter()
+{
+    setActivity(tcDESDragger::NO_ACTIVITY);
+}
+
+void tcControlGroupDeEsser::setActivity(int activity)
+{
+    if (!m_dragger || !m_dragger->setActivity(activity))
+        return;
+    tcGuiApGraph* graph = mainGraph();
+    if (graph && (graph->mode() & APGRAPH_MODE_REDUCTION))
+        graph->update();
 }

@@ -3,8 +3,11 @@
 #include "gqgui/graph_axis.h"
 #include "gqgui/gui_apgraph.h"
 #include "groups/binding_table.h"
+#include "groups/fil_dragger.h"
 #include "groups/group_scales.h"
+#include "model/model_globals.h"
 #include "model/param_list.h"
+#include "model/param_map.h"
 
 namespace {
 
@@ -28,8 +31,9 @@ tcControlGroupInput::tcControlGroupInput(tcGroupHost& host)
     : tcControlGroup(host, INPUT_BINDINGS, INPUT_GRAPH_PANEL, INPUT_KNOBS, INPUT_SWITCHES),
       m_filterScale(makeBoostCutScale(scaleWidth(mainGraph())))
 {
-    // The filter dragger (tcFILDragger: the HPF and LPF handles on the main graph) is made
-    // here with the response curves; until then the group has none, as without "GRAPH".
+    if (tcGuiApGraph* graph = mainGraph())
+        m_filterDragger = std::make_unique<tcFILDragger>(graph, *this, *m_filterScale, OBJ_FILT_LPF_KNOB,
+                                                         OBJ_FILT_HPF_KNOB, PARAM_FILTER_LPF_FREQ, PARAM_FILTER_HPF_FREQ);
     refreshAll();
 }
 
@@ -50,16 +54,28 @@ void tcControlGroupInput::setActive(bool on)
 
 void tcControlGroupInput::setKnob(int knobId, quint32 position)
 {
-    if (storeKnob(knobId, position) && (knobId == OBJ_FILT_HPF_KNOB || knobId == OBJ_FILT_LPF_KNOB))
-        redrawMainGraph();
+    const tcKnobRow* row = storeKnob(knobId, position);
+    if (!row || (knobId != OBJ_FILT_HPF_KNOB && knobId != OBJ_FILT_LPF_KNOB))
+        return;
+    if (m_filterDragger) {
+        const float hz = liveMap()->getFloat(row->param);
+        if (knobId == OBJ_FILT_HPF_KNOB)
+            m_filterDragger->setHpfFrequency(hz);
+        else
+            m_filterDragger->setLpfFrequency(hz);
+    }
+    repaintMainGraph();
 }
 
 void tcControlGroupInput::setSwitch(int boxId, bool state)
 {
     if (!storeSwitch(boxId, state))
         return;
-    if (boxId == OBJ_FILT_ENABLE)
-        redrawMainGraph();
+    if (boxId == OBJ_FILT_ENABLE) {
+        if (m_filterDragger)
+            m_filterDragger->setEnabled(liveMap()->getBool(PARAM_FILTER_IN));
+        repaintMainGraph();
+    }
     redrawFlowButtons();
 }
 
@@ -68,6 +84,6 @@ void tcControlGroupInput::attachGraph(tcGuiApGraph* graph)
     if (!graph)
         return;
     graph->setExtraTitle(QStringLiteral("Filter Response"));
-    graph->setDragger(nullptr);
+    graph->setDragger(m_filterDragger.get());
     graph->selectPanel(graphPanel());
 }

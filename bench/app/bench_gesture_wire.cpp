@@ -7,6 +7,7 @@
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
 #include "bench/bench_support.h"
+#include "bench/bench_window.h"
 #include "gqgui/gui_object.h"
 #include "groups/control_group.h"
 #include "link/tcp.h"
@@ -17,8 +18,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,35 +29,7 @@
 
 namespace {
 
-using bench_support::writeFile;
-
 const char* const kUnitAddress = "127.0.0.31";
-
-// A working folder on line to the unit address with the default skin as a folder.
-void prepareWorkingFolder(const QDir& work)
-{
-    work.mkpath(QStringLiteral("maps"));
-    writeFile(work.filePath(QStringLiteral("XR9QT.ini")),
-              "<INI>\n<DEVICE\n    forceconnect=\"1\"\n    name=\"Bench\"\n/>\n<OPTIONS\n    ONLINE=\"1\"\n/>\n"
-              "<SKIN\n    file=\"0\"\n    name=\"default\"\n/>\n</INI>\n");
-    writeFile(work.filePath(QStringLiteral("maps/Bench.cfg")),
-              QByteArray("<INI>\n<Device\n    IPAddr=\"") + kUnitAddress + "\"\n/>\n</INI>\n");
-    bench_support::copySkinFolder(QStringLiteral(K7_SKINS_DIR "/default"), work.filePath(QStringLiteral("skins/default")));
-}
-
-int listenForTheWindow()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(CONTROL_PORT);
-    address.sin_addr.s_addr = ::inet_addr(kUnitAddress);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0)
-        return -1;
-    return fd;
-}
 
 bool readable(int fd)
 {
@@ -93,22 +64,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int gestures = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     QTemporaryDir work;
-    prepareWorkingFolder(QDir(work.path()));
+    bench_support::prepareWindowFolder(QDir(work.path()), kUnitAddress, QStringLiteral(K7_SKINS_DIR));
     QDir::setCurrent(work.path());
-    const int listener = listenForTheWindow();
+    const int listener = bench_support::listenAsUnit(kUnitAddress, CONTROL_PORT);
     if (listener < 0) {
         std::fprintf(stderr, "bench_gesture_wire: cannot listen on %s\n", kUnitAddress);
         return 1;
     }
     XR9Widget window;
-    window.show();
-    QElapsedTimer startUp;
-    startUp.start();
-    while (window.connState() != CONN_ONLINE && startUp.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const int unit = ::accept(listener, nullptr, nullptr);
+    const int unit = bench_window::startOnline(window, listener);
     tcGuiObject* knob = window.xr9Bench() ? window.xr9Bench()->objects().find(QStringLiteral("OUT_GAIN_KNOB")) : nullptr;
-    if (unit < 0 || !knob || window.connState() != CONN_ONLINE) {
+    if (unit < 0 || !knob) {
         std::fprintf(stderr, "bench_gesture_wire: the window did not come on line with its skin\n");
         return 1;
     }

@@ -283,13 +283,14 @@ private slots:
         QTest::addColumn<int>("graphPanel");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("dragger");
         const QString boostCut = QStringLiteral("Filter Boost / Cut dB");
-        QTest::newRow("input") << INPUT << "Filter Response" << 0 << boostCut << boostCut;
-        QTest::newRow("expander") << EXPANDER << "" << 1 << "" << "";
-        QTest::newRow("de-esser") << DEESSER << "De-Esser EQ Response" << 2 << boostCut << "";
-        QTest::newRow("EQ") << PEQ << "Parametric EQ Response" << 3 << boostCut << boostCut;
-        QTest::newRow("compressor") << COMPRESSOR << "" << 4 << "" << "";
-        QTest::newRow("system") << 0 << "" << 5 << "" << "";
+        QTest::newRow("input") << INPUT << "Filter Response" << 0 << boostCut << boostCut << "tcFILDragger";
+        QTest::newRow("expander") << EXPANDER << "" << 1 << "" << "" << "";
+        QTest::newRow("de-esser") << DEESSER << "De-Esser EQ Response" << 2 << boostCut << "" << "tcDESDragger";
+        QTest::newRow("EQ") << PEQ << "Parametric EQ Response" << 3 << boostCut << boostCut << "tcPEQDragger";
+        QTest::newRow("compressor") << COMPRESSOR << "" << 4 << "" << "" << "";
+        QTest::newRow("system") << 0 << "" << 5 << "" << "" << "";
     }
 
     void graphAttachment()
@@ -299,6 +300,7 @@ private slots:
         QFETCH(int, graphPanel);
         QFETCH(QString, left);
         QFETCH(QString, right);
+        QFETCH(QString, dragger);
         // Curve editing alone: the sides show the shown group's scales and nothing else.
         tcPanel panel({}, {{QStringLiteral("GRAPHVIEW"), APGRAPH_MODE_CURVES}});
         // From another group, so that what the earlier one gave the graph must go.
@@ -307,7 +309,8 @@ private slots:
         const tcGuiApGraph* graph = panel.main->graph();
         QCOMPARE(graph->extraTitle(), title);
         QCOMPARE(graph->currentPanel(), graphPanel);
-        QCOMPARE(graph->dragger(), nullptr);
+        QCOMPARE(graph->dragger() ? QString::fromLatin1(graph->dragger()->metaObject()->className()) : QString(),
+                 dragger);
         QCOMPARE(graph->leftAxis() ? graph->leftAxis()->name() : QString(), left);
         QCOMPARE(graph->rightAxis() ? graph->rightAxis()->name() : QString(), right);
     }
@@ -366,8 +369,9 @@ private slots:
     void scaleRangesAndWidths()
     {
         tcPanel panel;
-        // "GRAPH" is 560 wide with gutters of 30 on either side.
-        QCOMPARE(panel.deesser->depthScale().length(), 500);
+        // "GRAPH" is 250 high with gutters of 15 and 20: the de-esser's dragger keeps the
+        // depth scale, which the graph never shows, at the plot's height.
+        QCOMPARE(panel.deesser->depthScale().length(), 215);
         QCOMPARE(panel.deesser->depthScale().name(), QString());
         QCOMPARE(panel.deesser->depthScale().minimum(), -30.0f);
         QCOMPARE(panel.deesser->depthScale().maximum(), 0.0f);
@@ -377,11 +381,13 @@ private slots:
         tcPanel bare({QStringLiteral("GRAPH")});
         QCOMPARE(bare.input->filterScale().length(), 250);
         QCOMPARE(bare.peq->scale().length(), 250);
+        QCOMPARE(bare.deesser->depthScale().length(), 250);
     }
 
     void withoutTheMainGraphTheKnobsStillWork()
     {
         tcPanel panel({QStringLiteral("GRAPH")});
+        QVERIFY(!panel.input->filterDragger() && !panel.deesser->deesserDragger() && !panel.peq->eqDragger());
         panel.host.turn("FILT_HPF_KNOB", 3);
         QCOMPARE(panel.model.map.getPosition(PARAM_FILTER_HPF_FREQ), 60u);
         panel.show(DEESSER);

@@ -1,7 +1,10 @@
 // skinshot's preview: a skin folder or packed file rendered with the main area and one
 // processing group, and the report of what a skin lacks.
 
+#include "gqgui/gui_apgraph.h"
 #include "gqgui/gui_object.h"
+#include "model/param_list.h"
+#include "model/param_map.h"
 #include "tools/skinshot/shot_bench.h"
 #include "tools/skinshot/skin_shot.h"
 
@@ -94,6 +97,54 @@ private slots:
                                                            .arg(changed.height())));
         QVERIFY(shot(skin, 9) == shot(skin, 5));
         QVERIFY(shot(skin, 9) != shot(skin, 0));
+    }
+
+    // With values the panel is drawn as the application draws it; with editing the main
+    // graph shows the group's curves in the skin's colours ("PEQ2color" FFC43C for the EQ,
+    // "DEEScolor" FF70A8 for the de-esser), and only there.
+    void valuesWithTheCurvesOfTheGroup_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("graphPanel");
+        QTest::addColumn<QRgb>("curve");
+        QTest::newRow("EQ") << 2 << 3 << qRgb(0xFF, 0xC4, 0x3C);
+        QTest::newRow("de-esser") << 3 << 2 << qRgb(0xFF, 0x70, 0xA8);
+    }
+    void valuesWithTheCurvesOfTheGroup()
+    {
+        QFETCH(int, group);
+        QFETCH(int, graphPanel);
+        QFETCH(QRgb, curve);
+        const QString skin = builtSkin(QStringLiteral("default"));
+        tcShotBench bench(nullptr, skin);
+        QCOMPARE(bench.load(), 0);
+        const QRect graph = static_cast<tcGuiApGraph*>(bench.objects().find(QStringLiteral("GRAPH")))->panelRect(graphPanel);
+        // The view switches change with the view.
+        QRegion allowed(graph);
+        for (const char* box : {"GRAPH_VIEW_AUDIO", "GRAPH_VIEW_CNTRLS"})
+            allowed += bench.objects().find(QLatin1String(box))->bounds();
+        tcSkinShot preview;
+        QVERIFY(preview.load(skin));
+        tcParamMap values;
+        values.setFloat(PARAM_PEQ2_LIFT, 9.0f, TO_GUI);
+        const QImage plain = preview.renderValues(values, group, false);
+        const QImage editing = preview.renderValues(values, group, true);
+        const auto count = [](const QImage& image, const QRect& area, QRgb colour) {
+            int found = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    found += image.pixel(x, y) == colour;
+            return found;
+        };
+        QCOMPARE(count(plain, graph, curve), 0);
+        QVERIFY2(count(editing, graph, curve) > 200, qPrintable(QString::number(count(editing, graph, curve))));
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                QVERIFY(plain.pixel(x, y) == editing.pixel(x, y) || allowed.contains(QPoint(x, y)));
+        // The values reach the controls: another lift turns the knob and its display.
+        values.setFloat(PARAM_PEQ2_LIFT, -9.0f, TO_GUI);
+        const QRect changed = differences(plain, preview.renderValues(values, group, false));
+        QCOMPARE(changed.isEmpty(), group != 2);
     }
 
     void shippedSkinsWarnOfNothing()

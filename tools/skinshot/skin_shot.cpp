@@ -1,9 +1,16 @@
 #include "tools/skinshot/skin_shot.h"
 
+#include "app/xr9_bench.h"
 #include "gqgui/gqgui_widget.h"
 #include "gqgui/skin_log.h"
 #include "gqgui/skin_pack.h"
 #include "groups/binding_table.h"
+#include "groups/group_main.h"
+#include "groups/object_ids.h"
+#include "model/device_globals.h"
+#include "model/global_list.h"
+#include "model/model_scope.h"
+#include "model/param_map.h"
 #include "tools/skinshot/preview_state.h"
 #include "tools/skinshot/shot_bench.h"
 
@@ -35,6 +42,7 @@ bool tcSkinShot::load(const QString& skin)
     } else if (!info.isDir()) {
         return fail(QStringLiteral("\"%1\" is neither a skin folder nor a packed skin file").arg(skin));
     }
+    m_folder = folder;
     m_host = std::make_unique<tcGQGuiWidget>();
     m_bench = std::make_unique<tcShotBench>(m_host.get(), folder);
     if (m_bench->load() != 0)
@@ -98,6 +106,31 @@ QImage tcSkinShot::render(int controlIndex)
             }
         }
     }
+    return image;
+}
+
+QImage tcSkinShot::renderValues(const tcParamMap& values, int controlIndex, bool editing)
+{
+    // The application's own bench, over a live map that holds the values and a unit that
+    // reports nothing (not in local mode).
+    tcParamMap live;
+    live.copyFrom(values);
+    tcDeviceGlobals globals;
+    globals.setBool(GLOBAL_IS_LOCAL, false, TO_GUI);
+    const tcModelScope scope({.globals = &globals, .liveMap = &live});
+    tcXR9Bench bench(m_host.get(), m_folder);
+    QImage image;
+    if (bench.load() != 0)
+        return image;
+    bench.selectControl(controlIndex);
+    if (editing) {
+        bench.mainGroup()->setSwitch(OBJ_GRAPH_VIEW_AUDIO, false);
+        bench.mainGroup()->setSwitch(OBJ_GRAPH_VIEW_CNTRLS, true);
+    }
+    image = QImage(bench.backgroundWidth(), bench.backgroundHeight(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    bench.paint(painter, image.rect());
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QTemporaryDir;
+class tcParamMap;
 class tcGQGuiWidget;
 class tcShotBench;
 
@@ -33,6 +34,12 @@ public:
     // The picture of the main area and the group of the control index (0 system ...
     // 5 input; any other shows the input), the size of "BKGRND". Needs a loaded skin.
     QImage render(int controlIndex);
+    // The panel as the application draws it against a unit that holds these values: every
+    // control of the main area and of the group of the control index shows its value, and
+    // with editing the main graph shows that group's curves and handles in curve-editing
+    // view (audio off). The skin's loader messages of this second load go to the skin log.
+    // Needs a loaded skin.
+    QImage renderValues(const tcParamMap& values, int controlIndex, bool editing);
 
 private:
     bool fail(const QString& text);
@@ -42,5 +49,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_unpacked;
     std::unique_ptr<tcGQGuiWidget> m_host;
     std::unique_ptr<tcShotBench> m_bench;
+    QString m_folder;
     QString m_error;
 };

@@ -1,0 +1,207 @@
+// Curve editing on the default skin, in the real main window offscreen on line to a
+// listening socket that plays the unit (forceconnect: no login):
+//  - one drag event on an EQ handle (knobs moved, curves recomputed, graph repainted,
+//    parameters sent) beside one full paint of the panel, medians over a series, and the
+//    area the drag repainted beside the graph plus the moved knobs and displays;
+//  - recomputing the four bands and the sum for the plot's width beside painting the
+//    curves.
+//   bench_curve_drag [EVENTS]
+
+#include "app/xr9_bench.h"
+#include "app/xr9_widget.h"
+#include "bench/bench_support.h"
+#include "bench/bench_window.h"
+#include "gqgui/gui_apgraph.h"
+#include "groups/peq_dragger.h"
+#include "link/tcp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using bench_support::median;
+
+const char* const kUnitAddress = "127.0.0.126";
+// The EQ shown, curve editing alone.
+const QByteArray kOptions = "    CONTROL=\"2\"\n    GRAPHVIEW=\"1\"\n";
+
+// Collects what the window repaints.
+class tcPaintWatch : public QObject
+{
+public:
+    explicit tcPaintWatch(QWidget* watched) { watched->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+qint64 area(const QRegion& region)
+{
+    qint64 total = 0;
+    for (const QRect& rect : region)
+        total += qint64(rect.width()) * rect.height();
+    return total;
+}
+
+QRegion boundsOf(XR9Widget& window, std::initializer_list<const char*> names)
+{
+    QRegion region;
+    for (const char* name : names) {
+        if (const tcGuiObject* object = window.xr9Bench()->objects().find(QString::fromLatin1(name)))
+            region += object->bounds().united(object->captionBox());
+    }
+    return region;
+}
+
+// The drag events: each moves the handle 6 pixels right or back and 3 up or back, so that
+// both the frequency and the lift change every time.
+std::vector<double> timeDragEvents(XR9Widget& window, tcGuiApGraph& graph, tcPEQDragger& eq, int unit, int events,
+                                   QRegion& painted)
+{
+    const QRect handle = eq.handle(1);
+    QPoint at = graph.plotRect().topLeft() + handle.topLeft() + QPoint(4, 4);
+    tcXR9Bench& bench = *window.xr9Bench();
+    bench.leftPress(at.x(), at.y());
+    QCoreApplication::processEvents();
+    tcPaintWatch watch(&window);
+    std::vector<double> times;
+    uint8_t sink[4096];
+    for (int i = 0; i < events; ++i) {
+        at += i % 2 == 0 ? QPoint(6, -3) : QPoint(-6, 3);
+        QElapsedTimer timer;
+        timer.start();
+        bench.move(at.x(), at.y(), 0);
+        QCoreApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        while (::recv(unit, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+        }
+    }
+    bench.leftRelease(at.x(), at.y());
+    painted = watch.painted;
+    return times;
+}
+
+// The graph alone repainted, its curves unchanged.
+std::vector<double> timeGraphPaints(tcGuiApGraph& graph, int paints)
+{
+    std::vector<double> times;
+    for (int i = 0; i < paints; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        graph.update();
+        QCoreApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
+std::vector<double> timeFullPaints(XR9Widget& window, int paints)
+{
+    std::vector<double> times;
+    for (int i = 0; i < paints; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.repaint();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
+// Painting the curves with all four bands and the sum recomputed first (a value of each
+// changed), and without.
+void timeCurves(tcPEQDragger& eq, const QSize& size, int rounds)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    std::vector<double> recomputed;
+    std::vector<double> drawn;
+    for (int i = 0; i < rounds; ++i) {
+        const float lift = i % 2 == 0 ? 6.0f : 5.5f;
+        eq.setPeakLift(0, lift);
+        eq.setPeakLift(1, -lift);
+        eq.setShelfLift(0, lift);
+        eq.setShelfLift(1, -lift);
+        QElapsedTimer timer;
+        timer.start();
+        eq.paintCurves(painter);
+        recomputed.push_back(double(timer.nsecsElapsed()) / 1e3);
+        timer.restart();
+        eq.paintCurves(painter);
+        drawn.push_back(double(timer.nsecsElapsed()) / 1e3);
+    }
+    const double withCompute = median(recomputed);
+    const double paintOnly = median(drawn);
+    std::printf("curves for a plot %zu wide (a point per column, 4 bands + sum):\n", eq.sum().size());
+    std::printf("  recompute + paint curves:  %8.1f us\n", withCompute);
+    std::printf("  paint curves only:         %8.1f us\n", paintOnly);
+    std::printf("  recompute alone:           %8.1f us (%.0f %% of painting the curves)\n", withCompute - paintOnly,
+                100.0 * (withCompute - paintOnly) / paintOnly);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int events = argc > 1 ? std::max(2, std::atoi(argv[1])) : 400;
+    QTemporaryDir work;
+    bench_support::prepareWindowFolder(QDir(work.path()), kUnitAddress, QStringLiteral(K7_SKINS_DIR), kOptions);
+    QDir::setCurrent(work.path());
+    const int listener = bench_support::listenAsUnit(kUnitAddress, CONTROL_PORT);
+    if (listener < 0) {
+        std::fprintf(stderr, "bench_curve_drag: cannot listen on %s\n", kUnitAddress);
+        return 1;
+    }
+    XR9Widget window;
+    const int unit = bench_window::startOnline(window, listener);
+    auto* graph = window.xr9Bench()
+                      ? dynamic_cast<tcGuiApGraph*>(window.xr9Bench()->objects().find(QStringLiteral("GRAPH")))
+                      : nullptr;
+    auto* eq = graph ? qobject_cast<tcPEQDragger*>(graph->dragger()) : nullptr;
+    if (unit < 0 || !eq) {
+        std::fprintf(stderr, "bench_curve_drag: the window did not come on line with the EQ's curves\n");
+        return 1;
+    }
+    QCoreApplication::processEvents();
+
+    QRegion painted;
+    const double drag = median(timeDragEvents(window, *graph, *eq, unit, events, painted));
+    const double full = median(timeFullPaints(window, events / 4));
+    const QRegion allowed =
+        QRegion(graph->bounds()) + boundsOf(window, {"PEQ2_F_KNOB", "PEQ2_F_DSPY", "PEQ2_L_KNOB", "PEQ2_L_DSPY"});
+    std::printf("drag events:  %d on the PEQ 2 handle (knobs, curves, graph repaint, parameters sent)\n", events);
+    std::printf("one drag event:     %8.3f ms (median)\n", drag);
+    std::printf("one full paint:     %8.3f ms (median, %d x %d)\n", full, window.width(), window.height());
+    std::printf("graph repaint only: %8.3f ms (median, curves unchanged)\n", median(timeGraphPaints(*graph, events / 4)));
+    std::printf("ratio:              %8.1f %% (goal <= 10 %%: %s)\n", 100.0 * drag / full,
+                drag <= 0.1 * full ? "met" : "not met");
+    std::printf("repainted area:     %lld px, graph + moved knobs and displays (with captions) %lld px, outside "
+                "them %lld px (%s)\n",
+                area(painted), area(allowed), area(painted.subtracted(allowed)),
+                painted.subtracted(allowed).isEmpty() ? "met" : "not met");
+    for (const QRect& outside : painted.subtracted(allowed))
+        std::printf("  outside: %d,%d %dx%d\n", outside.x(), outside.y(), outside.width(), outside.height());
+    timeCurves(*eq, graph->plotRect().size() + QSize(1, 1), events);
+    ::close(unit);
+    ::close(listener);
+    return 0;
+}

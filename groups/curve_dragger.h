@@ -1,0 +1,107 @@
+#pragma once
+
+#include "gqgui/graph_dragger.h"
+
+#include <QPolygon>
+#include <QRgb>
+
+#include <span>
+#include <vector>
+
+class QRect;
+class tcControlGroup;
+class tcGraphAxis;
+
+// What the three response-curve draggers of the processing groups share: the frequency of
+// every plot column, the conversions through the graph's frequency scale and the group's dB
+// scale, the dirty flag of the curves, the way a dragged value reaches the unit (through
+// the group's knob) and the strokes they paint with. GUI thread only.
+class tcCurveDragger : public tcGuiGraphDragger
+{
+    Q_OBJECT
+
+public:
+    // Half the side of a handle, and of the cross drawn on it.
+    static constexpr int HANDLE_REACH = 4;
+
+    // The graph and the group are borrowed and outlive the dragger; scale is the group's
+    // vertical dB scale, which the dragger keeps at the plot's height.
+    tcCurveDragger(tcGuiApGraph* graph, tcControlGroup& group, tcGraphAxis& scale);
+
+    // Keeps the scale at the new height, takes a new frequency for each column when the
+    // width changed, and recomputes the curves and handles.
+    void setPlotSize(int width, int height) override;
+    // Nothing in local mode, else the press position is kept.
+    int onRightPress(int x, int y) override;
+
+    bool isDirty() const { return m_dirty; }
+    // The frequency of each plot column.
+    std::span<const float> frequencies() const { return m_frequencies; }
+
+protected:
+    // Sizes the curve buffers for that many points.
+    virtual void resizeCurves(int points) = 0;
+    // Fills the curve buffers and their pixel rows from the state.
+    virtual void computeCurves() = 0;
+    // Places the handle rectangles from the state.
+    virtual void placeHandles() = 0;
+
+    // Sizes the buffers for the plot and computes the curves and handles; the subclass's
+    // constructor calls it once its state is set.
+    void startCurves();
+    // Marks the curves for recomputing and places the handles again.
+    void changed();
+    // Stores a value of the state; a change calls changed(). True when it changed.
+    bool store(float& field, float value);
+    bool store(bool& field, bool value);
+    // Recomputes the curves when they are dirty; every paint layer calls it first.
+    void ensureCurves();
+
+    tcControlGroup& group() const { return m_group; }
+    tcGraphAxis& scale() const { return m_scale; }
+    // True while the graph shows curve editing (mode bit 1).
+    bool curvesShown() const;
+    // True while the unit is in local mode ("IS_LOCAL").
+    static bool unitIsLocal();
+    // Curves shown and the unit not in local mode: the handles take the mouse.
+    bool editable() const { return curvesShown() && !unitIsLocal(); }
+
+    // Plot column of a frequency and the frequency at a column (the graph's scale).
+    int columnOf(float hz) const;
+    float frequencyAt(int x) const;
+    // Plot row of a dB value on the group's scale, and the value at a row.
+    int rowOf(float dB) const { return rowOn(m_scale, dB); }
+    float levelAt(int y) const;
+    static int rowOn(const tcGraphAxis& scale, float dB);
+    // The 8 x 8 handle centred on a point.
+    static QRect handleAround(const QPoint& centre);
+
+    // Applies a value to a parameter the way a knob would: the value's table position
+    // (or, for the bandwidth drag, a position) clamped to the parameter's bounds goes
+    // through the group's setKnob on the knob; with knob ID 0 it is stored with TO_UNIT
+    // here and DRAG_REDRAW_CURVES is returned, else 0. Nothing without a live map.
+    int applyValue(int knobId, quint16 param, float value);
+    int applyPosition(int knobId, quint16 param, qint64 position);
+    // The parameter's float value in the live map (0 without one).
+    static float parameterValue(quint16 param);
+
+    // Fills rows with point i at (i, row of values[i] + offset).
+    void toRows(std::span<const float> values, QPolygon& rows, float offset = 0.0f) const;
+
+    // The skin's colour of that name, or the fallback when the skin lacks it.
+    QRgb skinColor(const char* name, QRgb fallback) const;
+
+    // Strokes: a vertical line per column from baseRow to the curve; a curve joined point
+    // to point; a +-4 pixel cross. Each layer clips to the plot first, since the graph's
+    // clip is its whole rectangle and its gutters carry the labels.
+    void paintFillColumns(QPainter& painter, const QPolygon& curve, int baseRow, QRgb color) const;
+    void paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const;
+    void paintCross(QPainter& painter, const QPoint& centre, QRgb color) const;
+    void clipToPlot(QPainter& painter) const;
+
+private:
+    tcControlGroup& m_group;
+    tcGraphAxis& m_scale;
+    std::vector<float> m_frequencies;
+    bool m_dirty = true;
+};
