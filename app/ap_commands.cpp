@@ -3,11 +3,15 @@
 #include "app/ap_widget.h"
 
 #include "admin/device_version_dlg.h"
+#include "admin/file_downloader.h"
+#include "admin/kbn_header.h"
+#include "admin/net_server_dlg.h"
 #include "admin/pswd_entry_dlg.h"
 #include "app/splash.h"
 #include "common/gui/message_box_notice.h"
 #include "common/gui/preset_take_dlg.h"
 #include "link/device_list.h"
+#include "link/message_dispatch.h"
 #include "link/messages.h"
 #include "link/unit_reports.h"
 #include "model/device_globals.h"
@@ -20,7 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 
 namespace {
@@ -108,14 +114,37 @@ void tcApWidget::slot_version_dlg()
     dialog.exec();
 }
 
-// The firmware download dialog comes with the firmware issue.
+// The image's header is checked before anything is sent; the downloader takes the unit's
+// acknowledgements only for its modal run.
 void tcApWidget::slot_swup_dlg()
 {
-    require_online(QStringLiteral("Update"));
+    if (!require_online(QStringLiteral("Update")))
+        return;
+    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a file to download"),
+                                                          QStringLiteral("."),
+                                                          QStringLiteral("Kaldra Binary Images (*.kbn)"));
+    if (fileName.isEmpty())
+        return;
+    const tcKbnCheck check = checkKbnFile(fileName);
+    if (!check.header) {
+        QMessageBox::critical(this, check.errorTitle, check.errorText);
+        return;
+    }
+    if (QMessageBox::question(this, QStringLiteral("Verify Download"), check.header->verifyText(),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    tcFileDownloader downloader(unitUpdateJob(fileName), this);
+    setFlashAckSink(&downloader.pacer());
+    downloader.exec();
+    setFlashAckSink(nullptr);
 }
 
-// The IP assignment dialog comes with the boot-server issue.
-void tcApWidget::slot_netsrvr_dlg() {}
+// The dialog answers boot requests for as long as it is open.
+void tcApWidget::slot_netsrvr_dlg()
+{
+    tcNetServerDlg dialog(this);
+    dialog.exec();
+}
 // At most one take dialog: the command replaces one that is still open.
 void tcApWidget::slot_preset_take()
 {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr size_t RECEIVE_SIZE = 1500;
-
 sockaddr_in portAddress(in_addr_t address)
 {
     sockaddr_in where{};
@@ -24,8 +22,8 @@ sockaddr_in portAddress(in_addr_t address)
 
 } // namespace
 
-tcBootClient::tcBootClient(const tcMacAddress& mac, const std::string& broadcast)
-    : m_mac(mac), m_broadcast(broadcast)
+tcBootClient::tcBootClient(const tcMacAddress& mac, const std::string& broadcast, const std::string& listen)
+    : m_mac(mac), m_broadcast(broadcast), m_listen(listen)
 {
 }
 
@@ -46,8 +44,8 @@ bool tcBootClient::open(std::string& warning)
     const int on = 1;
     ::setsockopt(m_socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    const sockaddr_in any = portAddress(htonl(INADDR_ANY));
-    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0)
+    const sockaddr_in own = portAddress(m_listen.empty() ? htonl(INADDR_ANY) : ::inet_addr(m_listen.c_str()));
+    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0)
         warning = std::string("boot: cannot bind UDP port 2898 (") + std::strerror(errno)
             + "); requests are sent, but replies will not be heard";
     return true;
@@ -74,7 +72,7 @@ std::string tcBootClient::sendIfDue(int64_t nowMs)
 std::vector<std::string> tcBootClient::readReplies()
 {
     std::vector<std::string> lines;
-    std::array<uint8_t, RECEIVE_SIZE> buffer{};
+    std::array<uint8_t, BOOT_RECEIVE_SIZE> buffer{};
     for (;;) {
         const ssize_t count = ::recv(m_socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (count < 0)

@@ -14,8 +14,9 @@ class tcBootClient
 public:
     static constexpr int64_t REQUEST_EVERY_MS = 1000;
 
-    // broadcast: dotted IPv4 address the requests are sent to (port 2898).
-    tcBootClient(const tcMacAddress& mac, const std::string& broadcast);
+    // broadcast: dotted IPv4 address the requests are sent to (port 2898); listen: the
+    // address whose port 2898 hears the replies, empty for any.
+    tcBootClient(const tcMacAddress& mac, const std::string& broadcast, const std::string& listen = {});
     ~tcBootClient();
     tcBootClient(const tcBootClient&) = delete;
     tcBootClient& operator=(const tcBootClient&) = delete;
@@ -42,6 +43,7 @@ public:
 private:
     tcMacAddress m_mac;
     std::string m_broadcast;
+    std::string m_listen;
     int m_socket = -1;
     std::optional<int64_t> m_nextMs;
 };

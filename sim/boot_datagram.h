@@ -1,21 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "link/boot_protocol.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-// Boot requests a starting unit broadcasts, and the replies of an IP-assignment server,
-// on UDP port 2898: a 16-byte tag, then records of type (1 byte), length (2 bytes,
-// big-endian) and value.
-inline constexpr uint16_t BOOT_PORT = 2898;
-inline constexpr char BOOT_TAG[] = "TOLLBRDGBOOTSRVR";
-inline constexpr size_t BOOT_TAG_SIZE = 16;
-
-using tcMacAddress = std::array<uint8_t, 6>;
-using tcIpv4Bytes = std::array<uint8_t, 4>; // first byte of the dotted text first
+// The boot datagrams seen from the unit's side: the requests k7sim sends and the replies
+// of an IP-assignment server that it reads.
 
 // What a boot reply assigns; a record that the reply lacks stays empty.
 struct tcBootReply

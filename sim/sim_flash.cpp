@@ -2,8 +2,10 @@
 
 #include "link/le_bytes.h"
 #include "link/message_codes.h"
+#include "model/crc32.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -40,6 +42,7 @@ void tcSimFlash::reset()
     m_total = 0;
     m_lastBlock = 0;
     m_bytes = 0;
+    m_image.clear();
     m_silent = false;
     m_step = 0;
     m_dueMs.reset();
@@ -88,13 +91,17 @@ tcFrames tcSimFlash::onBlock(std::span<const uint8_t> frame, int64_t nowMs)
     m_total = total;
     m_lastBlock = block;
     m_bytes += count;
+    m_image.insert(m_image.end(), frame.begin() + DATA_OFFSET, frame.begin() + DATA_OFFSET + count);
     m_event = "flash: block " + number + " accepted";
     if (block == total) {
         if (m_mode.silentAfter && block >= *m_mode.silentAfter)
             m_silent = true;
         else
             startFlashPhase(nowMs);
-        m_event += ", image of " + std::to_string(m_bytes) + " bytes complete";
+        const QByteArrayView image(reinterpret_cast<const char*>(m_image.data()), qsizetype(m_image.size()));
+        char crc[16];
+        std::snprintf(crc, sizeof crc, "%08x", crc32Of(image));
+        m_event += ", image of " + std::to_string(m_bytes) + " bytes complete, CRC-32 " + crc;
     }
     return {buildFlashAck(block, total, FLASH_BLOCK_ACCEPTED, {})};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The simulated unit's side of a firmware download: acknowledges each MSG_FLASH_DATA block
 // and, after the last one, reports the writing of the image with timed status texts and
@@ -50,6 +51,7 @@ private:
     uint16_t m_total = 0;     // blocks of the current download, 0 when none
     uint16_t m_lastBlock = 0; // the last block accepted
     uint32_t m_bytes = 0;     // image bytes received
+    std::vector<uint8_t> m_image; // the bytes received, for the CRC-32 of a complete image
     bool m_silent = false;    // no more words for this download
     size_t m_step = 0;        // next report of the flash phase
     std::optional<int64_t> m_dueMs;

@@ -44,14 +44,16 @@ bool applyOption(tcSimOptions& options, const std::vector<std::string>& args, si
         options.help = true;
     else if (name == "--flash-fail")
         options.flashFail = true;
-    else if (name == "--listen" || name == "--broadcast") {
+    else if (name == "--listen" || name == "--broadcast" || name == "--boot-listen") {
         if (!takeValue(args, i, value, error))
             return false;
         if (!isIpv4Address(value)) {
             error = name + ": not an IPv4 address: " + value;
             return false;
         }
-        (name == "--listen" ? options.listenAddress : options.broadcastAddress) = value;
+        (name == "--listen"      ? options.listenAddress
+         : name == "--broadcast" ? options.broadcastAddress
+                                 : options.bootListenAddress) = value;
     } else if (name == "--password") {
         if (!takeValue(args, i, value, error))
             return false;
@@ -135,6 +137,8 @@ std::string tcSimOptions::helpText()
                "                           also broadcast boot requests for MAC to UDP port 2898\n"
                "                           of ADDR once a second until a reply for MAC arrives,\n"
                "                           and print every reply\n"
+               "  --boot-listen ADDR       boot mode: hear the replies on port 2898 of ADDR only\n"
+               "                           (default: every address of the host)\n"
                "  --drop-every MS          close each control connection MS milliseconds after\n"
                "                           its login was accepted, in the middle of a frame\n"
                "                           (for reconnection tests)\n"

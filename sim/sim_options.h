@@ -17,6 +17,7 @@ struct tcSimOptions
     std::optional<int> flashSilentAfter;     // acknowledge blocks up to N, then say nothing
     std::optional<std::array<uint8_t, 6>> bootMac; // boot mode: the MAC to ask for
     std::string broadcastAddress;            // boot mode: where the requests go
+    std::string bootListenAddress;           // boot mode: where replies are heard, empty = any
     std::optional<int> dropEveryMs;          // reset each connection this long after login
     bool verbose = false;
     bool help = false;

@@ -70,7 +70,7 @@ tcSimServer::tcSimServer(const tcSimOptions& options, std::FILE* out, std::FILE*
     : m_options(options), m_out(out), m_err(err), m_unit(unitConfig(options)), m_meter(options.meterRate)
 {
     if (options.bootMac)
-        m_boot = std::make_unique<tcBootClient>(*options.bootMac, options.broadcastAddress);
+        m_boot = std::make_unique<tcBootClient>(*options.bootMac, options.broadcastAddress, options.bootListenAddress);
 }
 
 tcSimServer::~tcSimServer()

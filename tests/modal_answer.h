@@ -22,21 +22,24 @@ namespace modal {
 inline constexpr int GIVE_UP_AFTER_TURNS = 200000;
 inline constexpr char PENDING_NAME[] = "modal-answer";
 
-// Calls answer(widget) for the next modal widget that opens.
-inline void answerNext(std::function<void(QWidget*)> answer)
+// Calls answer(widget) for the next modal widget that opens, looking for it on at most
+// giveUpAfterTurns turns of the event loop (more for a window that opens only after a
+// long exchange).
+inline void answerNext(std::function<void(QWidget*)> answer, int giveUpAfterTurns = GIVE_UP_AFTER_TURNS)
 {
     auto* timer = new QTimer(qApp);
     timer->setObjectName(QString::fromLatin1(PENDING_NAME));
     timer->setInterval(0);
     const QPointer<QWidget> before = QApplication::activeModalWidget();
     auto turns = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, before, turns, answer = std::move(answer)] {
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, before, turns, giveUpAfterTurns, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != before) {
             timer->stop();
             timer->deleteLater();
             answer(modal);
-        } else if (++*turns > GIVE_UP_AFTER_TURNS) {
+        } else if (++*turns > giveUpAfterTurns) {
             timer->stop();
             timer->deleteLater();
         }

@@ -43,7 +43,7 @@ private slots:
         const tcSimOptions options =
             parse({"--listen", "127.0.0.7", "--password", "secret", "--meter-rate", "0", "--flash-fail",
                    "--flash-silent-after", "3", "--boot", "00:1A:2b:3c:4d:5E", "--broadcast", "127.255.255.255",
-                   "--drop-every", "250", "--verbose", "--help"},
+                   "--boot-listen", "127.0.0.8", "--drop-every", "250", "--verbose", "--help"},
                   error);
         QCOMPARE(QString::fromStdString(error), QString());
         QCOMPARE(options.listenAddress, std::string("127.0.0.7"));
@@ -54,6 +54,7 @@ private slots:
         QCOMPARE(*options.flashSilentAfter, 3);
         QCOMPARE(*options.bootMac, (std::array<uint8_t, 6>{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}));
         QCOMPARE(options.broadcastAddress, std::string("127.255.255.255"));
+        QCOMPARE(options.bootListenAddress, std::string("127.0.0.8"));
         QCOMPARE(*options.dropEveryMs, 250);
         QVERIFY(options.verbose);
         QVERIFY(options.help);
