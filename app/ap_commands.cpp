@@ -10,6 +10,7 @@
 #include "app/splash.h"
 #include "common/gui/message_box_notice.h"
 #include "common/gui/preset_take_dlg.h"
+#include "common/gui/presets_dlg.h"
 #include "link/device_list.h"
 #include "link/message_dispatch.h"
 #include "link/messages.h"
@@ -145,6 +146,7 @@ void tcApWidget::slot_netsrvr_dlg()
     tcNetServerDlg dialog(this);
     dialog.exec();
 }
+
 // At most one take dialog: the command replaces one that is still open.
 void tcApWidget::slot_preset_take()
 {
@@ -154,8 +156,11 @@ void tcApWidget::slot_preset_take()
     m_takeDlg->raise();
     m_takeDlg->activateWindow();
 }
-// The preset library dialog comes with the preset-dialogs issue.
-void tcApWidget::slot_preset_dlg() {}
+void tcApWidget::slot_preset_dlg()
+{
+    CPresetsDlg dialog(tcPresetLibrary::standard(messageBoxNotice(this)), m_folders->presets().absolutePath(), this);
+    dialog.exec();
+}
 // Packages placed in "presets/autoload" are installed into the library and removed.
 void tcApWidget::slot_preset_pkg_install()
 {

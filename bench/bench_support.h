@@ -1,11 +1,13 @@
 #pragma once
 
-// What the benchmarks share: the median of a series of timings, the working folders they
+// What the benchmarks share: the median of a series of timings, a timing with the disk
+// settled first, the working folders they
 // prepare (a file written whole, a skin folder copied in, the main window's folder) and a
 // socket that plays a unit's control port.
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace bench_support {
@@ -27,6 +30,25 @@ inline double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// Milliseconds the work takes, started with the disk settled: the writes of what ran before
+// are flushed first, untimed, so that the work does not pay for their writeback.
+inline double syncedMs(const std::function<void()>& work)
+{
+    ::sync();
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// One line of a benchmark's result: both medians, their ratio and whether it meets its goal.
+inline void printRatio(const char* what, double ours, double theirs, double goal)
+{
+    const double ratio = ours / theirs;
+    std::printf("%-26s %9.2f ms  beside %9.2f ms  ratio %5.2f  (goal <= %.0f: %s)\n", what, ours, theirs, ratio, goal,
+                ratio <= goal ? "met" : "NOT met");
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

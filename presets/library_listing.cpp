@@ -3,17 +3,42 @@
 #include "presets/order_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
 const QStringList PRESET_FILTER{QStringLiteral("*.k7")};
 
+// Whether the entry is a folder and not a link; the listing's own type where it gives one.
+bool isRealFolder(const QByteArray& parent, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    struct stat info {};
+    return ::lstat((parent + '/' + entry.d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace
 
+// The kind of each entry comes with the listing itself, so a folder of many files is listed
+// without asking the disk about every file; hidden entries are left out like the dot entries.
 QStringList librarySubfolders(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    QStringList names;
+    const QByteArray path = QFile::encodeName(dir);
+    DIR* folder = ::opendir(path.constData());
+    if (folder == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] != '.' && isRealFolder(path, *entry))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(folder);
+    return names;
 }
 
 QStringList orderedPresetFiles(const QString& dir)

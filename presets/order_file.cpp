@@ -1,8 +1,10 @@
 #include "presets/order_file.h"
 
+#include "presets/batch_file_writer.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSet>
 
 // The names are file names, which need not be ASCII: the file is UTF-8, the encoding in which
@@ -27,16 +29,16 @@ QStringList tcOrderFile::names() const
     return names;
 }
 
+// The order file is replaced whole by a rename, without waiting for the disk: after a crash it
+// is the old or the new list, and a lost change only shows files in an older order.
 bool tcOrderFile::write(const QStringList& names) const
 {
     QByteArray bytes;
     for (const QString& name : names)
         bytes += name.toUtf8() + "\r\n";
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    const QFileInfo info(m_path);
+    tcBatchFileWriter writer(info.path(), tcBatchFileWriter::tcFlush::NONE);
+    return writer.add(info.fileName(), bytes) && !writer.commit().isEmpty();
 }
 
 void tcOrderFile::add(const QStringList& names)

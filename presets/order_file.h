@@ -6,7 +6,8 @@
 // The order file "k7_pset_idx.txt" of a library folder: the display order of the folder's
 // preset files, one file name (extension included) per line, never sorted automatically.
 // Each operation reads the file, changes the list and writes it back whole through a
-// temporary file renamed into place. GUI thread (or any one thread at a time).
+// temporary file renamed into place (a link of that name is replaced, never written through).
+// GUI thread (or any one thread at a time).
 class tcOrderFile {
 public:
     static constexpr const char* FILE_NAME = "k7_pset_idx.txt";

@@ -34,6 +34,8 @@
 namespace {
 
 using bench_support::median;
+using bench_support::printRatio;
+using bench_support::syncedMs;
 
 constexpr int PRESET_COUNT = 5000;
 constexpr int LISTING_ROUNDS = 15;
@@ -41,23 +43,12 @@ constexpr int PACKAGE_ROUNDS = 5;
 constexpr double LISTING_GOAL = 3.0;
 constexpr double PACKAGE_GOAL = 2.0;
 
-// Every timed step starts with the disk settled: the writes and deletions of the step before
-// are flushed first, untimed, so that neither side pays for the other's writeback.
-double timeOnce(const std::function<void()>& work)
-{
-    ::sync();
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // Milliseconds of each round after one warm-up round.
 std::vector<double> timeRounds(int rounds, const std::function<void()>& work)
 {
     std::vector<double> samples;
     for (int round = 0; round <= rounds; ++round) {
-        const double ms = timeOnce(work);
+        const double ms = syncedMs(work);
         if (round > 0)
             samples.push_back(ms);
     }
@@ -83,13 +74,6 @@ bool runTar(const QStringList& arguments)
     QProcess tar;
     tar.start(QStringLiteral("tar"), arguments);
     return tar.waitForFinished(-1) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
-}
-
-void printRatio(const char* what, double ours, double theirs, double goal)
-{
-    const double ratio = ours / theirs;
-    std::printf("%-22s %9.2f ms  beside %9.2f ms  ratio %5.2f  (goal <= %.0f: %s)\n", what, ours, theirs, ratio, goal,
-                ratio <= goal ? "met" : "NOT met");
 }
 
 } // namespace
@@ -142,8 +126,8 @@ int main(int argc, char* argv[])
     for (int round = 0; round <= PACKAGE_ROUNDS; ++round) {
         freshInstallRoot();
         installStore.setString("PRESETS", "packages", "");
-        const double build = timeOnce([&] { tcPackageWriter::build(package, folder); });
-        const double install = timeOnce([&] { tcPackageInstaller(installLibrary).install(package); });
+        const double build = syncedMs([&] { tcPackageWriter::build(package, folder); });
+        const double install = syncedMs([&] { tcPackageInstaller(installLibrary).install(package); });
         if (round > 0) {
             ours.push_back(build + install);
             buildMs += build / PACKAGE_ROUNDS;
@@ -161,8 +145,8 @@ int main(int argc, char* argv[])
     for (int round = 0; round <= PACKAGE_ROUNDS; ++round) {
         QDir(tarOut).removeRecursively();
         QDir().mkpath(tarOut);
-        const double create = timeOnce([&] { tarOk = runTar({"cf", tarFile, "-C", root, "Big"}) && tarOk; });
-        const double extract = timeOnce([&] { tarOk = runTar({"xf", tarFile, "-C", tarOut}) && tarOk; });
+        const double create = syncedMs([&] { tarOk = runTar({"cf", tarFile, "-C", root, "Big"}) && tarOk; });
+        const double extract = syncedMs([&] { tarOk = runTar({"xf", tarFile, "-C", tarOut}) && tarOk; });
         if (round > 0) {
             tars.push_back(create + extract);
             tarCreateMs += create / PACKAGE_ROUNDS;

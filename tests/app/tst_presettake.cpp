@@ -1,11 +1,13 @@
 // Taking a preset from the library into k7sim through the real main window, offscreen: the
-// TAKE button opens the take dialog, a double click on a preset sends its values and its
-// header, and the preset's name shows in its normal colour once the unit confirms it; the live
+// TAKE button opens the take dialog, a double click on a preset (or Take in the library's
+// file list) sends its values and its header, and the preset's name shows in its normal colour once the unit confirms it; the live
 // settings saved as a preset carry the unit's checksums; local mode refuses the take.
 #include "app/xr9_bench.h"
 #include "app/xr9_widget.h"
+#include "common/gui/pdlg_fav_files_box.h"
 #include "common/gui/preset_take_dlg.h"
 #include "common/gui/preset_transfer.h"
+#include "common/gui/presets_dlg.h"
 #include "gqgui/gui_object.h"
 #include "model/device_globals.h"
 #include "model/global_list.h"
@@ -114,6 +116,42 @@ private slots:
                                     + QByteArray::number(saved.checksum[0], 16).toUpper().rightJustified(8, '0').prepend("0x")
                                     + " " + QByteArray::number(saved.checksum[1], 16).toUpper().rightJustified(8, '0').prepend("0x");
         QVERIFY2(sim.output().contains(reported), reported.constData());
+    }
+
+    void takeFromTheLibraryFileList()
+    {
+        tcSimUnit sim({"--listen", "127.0.0.182", "--meter-rate", "0"});
+        QVERIFY(sim.waitListening());
+        tcWindowFixture::writeFile(m_fixture->work().filePath("presets/favorites/Talk.k7"), TALK_PRESET);
+        auto window = m_fixture->start("127.0.0.182", true);
+        QTRY_COMPARE_WITH_TIMEOUT(window->onlineText(), QStringLiteral("Online"), 10000);
+        QVERIFY(sim.waitFor("tx MSG_GLOBALS"));
+
+        // PRESETS opens the library; the file is selected and taken with its shortcut.
+        bool taken = false;
+        modal::answerNext([&taken](QWidget* widget) {
+            auto* library = qobject_cast<CPresetsDlg*>(widget);
+            if (!library)
+                return;
+            // The offscreen platform leaves the frameless main window active.
+            QApplication::setActiveWindow(library);
+            if (!QTest::qWaitForWindowActive(library))
+                return;
+            QTreeWidget* files = library->filesBox();
+            QTreeWidgetItem* talk = findItem(files, "Talk");
+            if (talk) {
+                QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(talk).center());
+                QTest::keyClick(files, Qt::Key_T, Qt::ControlModifier);
+                taken = true;
+            }
+            library->reject();
+        });
+        auto* presets = tcWindowFixture::object<tcGuiObject>(*window, "PRESETS");
+        QVERIFY(presets);
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, presets->bounds().center());
+        QTRY_VERIFY_WITH_TIMEOUT(taken, 5000);
+        QVERIFY(sim.waitFor("preset header kept: \"Morning Talk\""));
+        QVERIFY(sim.output().contains("9004=-6"));
     }
 
     void takeAgainReplacesTheDialogAndLocalModeRefuses()
