@@ -29,12 +29,13 @@ void tcCurveDragger::startCurves()
     changed();
 }
 
+// A new height moves every row, so the curves are all computed again like for a new width.
 void tcCurveDragger::setPlotSize(int width, int height)
 {
-    const bool widthChanged = width != plotWidth();
+    const bool resized = width != plotWidth() || height != plotHeight();
     tcGuiGraphDragger::setPlotSize(width, height);
     m_scale.setLength(height);
-    if (widthChanged)
+    if (resized)
         startCurves();
     else
         changed();
@@ -149,6 +150,24 @@ void tcCurveDragger::toRows(std::span<const float> values, QPolygon& rows, float
         rows[qsizetype(i)] = QPoint(int(i), rowOf(values[i] + offset));
 }
 
+void tcCurveDragger::toStroke(std::span<const float> values, QPolygon& stroke, float offset) const
+{
+    // Capacity is kept, so a drag does not allocate.
+    stroke.clear();
+    int step = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const QPoint point(int(i), rowOf(values[i] + offset));
+        const int rise = stroke.isEmpty() ? 0 : point.y() - stroke.last().y();
+        // The last point stays in the column before this one: it is dropped when the step
+        // into it and the step out of it are the same.
+        if (stroke.size() >= 2 && rise == step)
+            stroke.last() = point;
+        else
+            stroke.append(point);
+        step = rise;
+    }
+}
+
 QRgb tcCurveDragger::skinColor(const char* name, QRgb fallback) const
 {
     // Only a skin that was loaded from a file has a colour table.
@@ -159,13 +178,17 @@ QRgb tcCurveDragger::skinColor(const char* name, QRgb fallback) const
 
 void tcCurveDragger::paintFillColumns(QPainter& painter, const QPolygon& curve, int baseRow, QRgb color) const
 {
-    painter.setPen(QColor::fromRgba(color));
-    // Column x reaches from the base row to the curve's point x; one call draws them all.
-    QVector<QLine> columns;
-    columns.reserve(curve.size());
-    for (const QPoint& point : curve)
-        columns.append(QLine(point.x(), baseRow, point.x(), point.y()));
-    painter.drawLines(columns);
+    const QColor fill = QColor::fromRgba(color);
+    for (qsizetype first = 0; first < curve.size();) {
+        const int row = curve[first].y();
+        qsizetype last = first;
+        while (last + 1 < curve.size() && curve[last + 1].y() == row)
+            ++last;
+        painter.fillRect(QRect(QPoint(curve[first].x(), std::min(row, baseRow)),
+                               QPoint(curve[last].x(), std::max(row, baseRow))),
+                         fill);
+        first = last + 1;
+    }
 }
 
 void tcCurveDragger::paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const

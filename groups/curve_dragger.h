@@ -28,8 +28,8 @@ public:
     // vertical dB scale, which the dragger keeps at the plot's height.
     tcCurveDragger(tcGuiApGraph* graph, tcControlGroup& group, tcGraphAxis& scale);
 
-    // Keeps the scale at the new height, takes a new frequency for each column when the
-    // width changed, and recomputes the curves and handles.
+    // Keeps the scale at the new height, takes a new frequency for each column and
+    // recomputes every curve when the size changed, else the curves and handles.
     void setPlotSize(int width, int height) override;
     // Nothing in local mode, else the press position is kept.
     int onRightPress(int x, int y) override;
@@ -87,13 +87,17 @@ protected:
 
     // Fills rows with point i at (i, row of values[i] + offset).
     void toRows(std::span<const float> values, QPolygon& rows, float offset = 0.0f) const;
+    // Fills stroke with the same curve as a polyline through the columns where it bends: a
+    // point midway between two equal steps lies on their line and draws no other pixels.
+    void toStroke(std::span<const float> values, QPolygon& stroke, float offset = 0.0f) const;
 
     // The skin's colour of that name, or the fallback when the skin lacks it.
     QRgb skinColor(const char* name, QRgb fallback) const;
 
-    // Strokes: a vertical line per column from baseRow to the curve; a curve joined point
-    // to point; a +-4 pixel cross. Each layer clips to the plot first, since the graph's
-    // clip is its whole rectangle and its gutters carry the labels.
+    // Strokes: a column per point from baseRow to the curve, both rows included (columns of
+    // equal height side by side fill one rectangle); a curve joined point to point; a +-4
+    // pixel cross. Each layer clips to the plot first, since the graph's clip is its whole
+    // rectangle and its gutters carry the labels.
     void paintFillColumns(QPainter& painter, const QPolygon& curve, int baseRow, QRgb color) const;
     void paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const;
     void paintCross(QPainter& painter, const QPoint& centre, QRgb color) const;

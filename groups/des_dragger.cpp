@@ -73,7 +73,7 @@ void tcDESDragger::computeCurves()
         m_band[i] = deEsserResponse(hz[i], m_frequency);
         m_sum[i] = m_enabled ? m_band[i] : OUT_LEVEL_DB;
     }
-    toRows(m_band, m_bandRows, BAND_LIFT_DB);
+    toStroke(m_band, m_bandStroke, BAND_LIFT_DB);
     toRows(m_sum, m_sumRows, BAND_LIFT_DB);
 }
 
@@ -104,7 +104,7 @@ void tcDESDragger::paintCurves(QPainter& painter)
 {
     ensureCurves();
     clipToPlot(painter);
-    paintCurve(painter, m_bandRows, m_color);
+    paintCurve(painter, m_bandStroke, m_color);
 }
 
 void tcDESDragger::paintHandles(QPainter& painter)
@@ -120,7 +120,8 @@ void tcDESDragger::paintReduction(QPainter& painter)
 {
     ensureCurves();
     clipToPlot(painter);
-    paintCurve(painter, m_bandRows.translated(0, reductionShift()), m_color);
+    painter.translate(0, reductionShift());
+    paintCurve(painter, m_bandStroke, m_color);
 }
 
 int tcDESDragger::onPress(int x, int y)

@@ -78,6 +78,6 @@ private:
     QRgb m_fillColor;
     std::vector<float> m_band;
     std::vector<float> m_sum;
-    QPolygon m_bandRows;
+    QPolygon m_bandStroke;
     QPolygon m_sumRows;
 };

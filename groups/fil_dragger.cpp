@@ -53,8 +53,8 @@ void tcFILDragger::computeCurves()
         m_lpfCurve[i] = lowPassResponse(hz[i], m_lpf);
         m_sum[i] = m_enabled ? m_hpfCurve[i] + m_lpfCurve[i] : 0.0f;
     }
-    toRows(m_hpfCurve, m_hpfRows);
-    toRows(m_lpfCurve, m_lpfRows);
+    toStroke(m_hpfCurve, m_hpfStroke);
+    toStroke(m_lpfCurve, m_lpfStroke);
     toRows(m_sum, m_sumRows);
 }
 
@@ -87,8 +87,8 @@ void tcFILDragger::paintCurves(QPainter& painter)
 {
     ensureCurves();
     clipToPlot(painter);
-    paintCurve(painter, m_hpfRows, m_hpfColor);
-    paintCurve(painter, m_lpfRows, m_lpfColor);
+    paintCurve(painter, m_hpfStroke, m_hpfColor);
+    paintCurve(painter, m_lpfStroke, m_lpfColor);
 }
 
 void tcFILDragger::paintHandles(QPainter& painter)

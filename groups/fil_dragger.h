@@ -71,7 +71,7 @@ private:
     std::vector<float> m_hpfCurve;
     std::vector<float> m_lpfCurve;
     std::vector<float> m_sum;
-    QPolygon m_hpfRows;
-    QPolygon m_lpfRows;
+    QPolygon m_hpfStroke;
+    QPolygon m_lpfStroke;
     QPolygon m_sumRows;
 };

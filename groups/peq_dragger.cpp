@@ -188,20 +188,24 @@ float tcPEQDragger::response(const tcBand& band, float hz, int index) const
     return highShelfResponse(hz, band.frequency, band.lift);
 }
 
-// Peaks, then the low and the high shelf: each band's curve (computed again only when the
-// band changed), added to the sum while the EQ is in.
+// Peaks, then the low and the high shelf: each band's curve and stroke (computed again only
+// when the band changed), added to the sum while the EQ is in.
+// The sum is added up again from the four curves rather than corrected by the changed band's
+// difference: the same few additions, and no rounding left behind by earlier drags.
 void tcPEQDragger::computeCurves()
 {
     std::fill(m_sum.begin(), m_sum.end(), 0.0f);
     const std::span<const float> hz = frequencies();
     for (int index = 0; index < BANDS; ++index) {
         tcBand& band = m_bands[size_t(index)];
-        for (size_t i = 0; band.stale && i < hz.size(); ++i)
-            band.curve[i] = response(band, hz[i], index);
-        band.stale = false;
+        if (band.stale) {
+            for (size_t i = 0; i < hz.size(); ++i)
+                band.curve[i] = response(band, hz[i], index);
+            toStroke(band.curve, band.stroke);
+            band.stale = false;
+        }
         if (m_enabled)
             std::transform(m_sum.begin(), m_sum.end(), band.curve.begin(), m_sum.begin(), std::plus<>());
-        toRows(band.curve, band.rows);
     }
     toRows(m_sum, m_sumRows);
 }
@@ -244,7 +248,7 @@ void tcPEQDragger::paintCurves(QPainter& painter)
     ensureCurves();
     clipToPlot(painter);
     for (const int index : m_order)
-        paintCurve(painter, m_bands[size_t(index)].rows, m_bands[size_t(index)].color);
+        paintCurve(painter, m_bands[size_t(index)].stroke, m_bands[size_t(index)].color);
 }
 
 void tcPEQDragger::paintHandles(QPainter& painter)

@@ -106,8 +106,9 @@ private:
         QRgb color = 0xFFFFFFFF;
         QRect handle;
         std::vector<float> curve;
-        QPolygon rows;
-        // The curve's values wait for recomputing: only a band that changed is computed again.
+        QPolygon stroke;
+        // The curve's values and stroke wait for recomputing: only a band that changed is
+        // computed again.
         bool stale = true;
     };
 

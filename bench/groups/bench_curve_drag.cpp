@@ -1,8 +1,11 @@
 // Curve editing on the default skin, in the real main window offscreen on line to a
 // listening socket that plays the unit (forceconnect: no login):
 //  - one drag event on an EQ handle (knobs moved, curves recomputed, graph repainted,
-//    parameters sent) beside one full paint of the panel, medians over a series, and the
-//    area the drag repainted beside the graph plus the moved knobs and displays;
+//    parameters sent) beside one full paint of the panel, medians over one series where
+//    the two take turns, both repainted the same way (an update posted, then processed);
+//    the event split into its input and its repaint, the repaint into the graph's own
+//    paint and the rest; the area the drag repainted beside the graph plus the moved
+//    knobs and displays;
 //  - recomputing the four bands and the sum for the plot's width beside painting the
 //    curves.
 //   bench_curve_drag [EVENTS]
@@ -36,6 +39,10 @@ using bench_support::median;
 const char* const kUnitAddress = "127.0.0.126";
 // The EQ shown, curve editing alone.
 const QByteArray kOptions = "    CONTROL=\"2\"\n    GRAPHVIEW=\"1\"\n";
+
+// Drag events between two turns of full paints.
+constexpr int EVENTS_PER_TURN = 40;
+constexpr int FULL_PAINTS_PER_TURN = 10;
 
 // Collects what the window repaints.
 class tcPaintWatch : public QObject
@@ -71,10 +78,29 @@ QRegion boundsOf(XR9Widget& window, std::initializer_list<const char*> names)
     return region;
 }
 
+struct tcDragSeries
+{
+    std::vector<double> events;
+    std::vector<double> inputs;
+    std::vector<double> repaints;
+    std::vector<double> fullPaints;
+    QRegion painted;
+};
+
+// The whole window repainted the way a drag event repaints its part.
+double timeFullPaint(XR9Widget& window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.update();
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 // The drag events: each moves the handle 6 pixels right or back and 3 up or back, so that
-// both the frequency and the lift change every time.
-std::vector<double> timeDragEvents(XR9Widget& window, tcGuiApGraph& graph, tcPEQDragger& eq, int unit, int events,
-                                   QRegion& painted)
+// both the frequency and the lift change every time. Full paints take turns with them, so
+// that both meet the same load of the machine.
+tcDragSeries timeDragEvents(XR9Widget& window, tcGuiApGraph& graph, tcPEQDragger& eq, int unit, int events)
 {
     const QRect handle = eq.handle(1);
     QPoint at = graph.plotRect().topLeft() + handle.topLeft() + QPoint(4, 4);
@@ -82,20 +108,49 @@ std::vector<double> timeDragEvents(XR9Widget& window, tcGuiApGraph& graph, tcPEQ
     bench.leftPress(at.x(), at.y());
     QCoreApplication::processEvents();
     tcPaintWatch watch(&window);
-    std::vector<double> times;
+    tcDragSeries series;
     uint8_t sink[4096];
     for (int i = 0; i < events; ++i) {
         at += i % 2 == 0 ? QPoint(6, -3) : QPoint(-6, 3);
+        watch.painted = QRegion();
         QElapsedTimer timer;
         timer.start();
         bench.move(at.x(), at.y(), 0);
+        const qint64 input = timer.nsecsElapsed();
         QCoreApplication::processEvents();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const qint64 event = timer.nsecsElapsed();
+        series.events.push_back(double(event) / 1e6);
+        series.inputs.push_back(double(input) / 1e6);
+        series.repaints.push_back(double(event - input) / 1e6);
+        series.painted += watch.painted;
         while (::recv(unit, sink, sizeof sink, MSG_DONTWAIT) > 0) {
         }
+        for (int paint = 0; i % EVENTS_PER_TURN == EVENTS_PER_TURN - 1 && paint < FULL_PAINTS_PER_TURN; ++paint)
+            series.fullPaints.push_back(timeFullPaint(window));
     }
     bench.leftRelease(at.x(), at.y());
-    painted = watch.painted;
+    return series;
+}
+
+// The graph object's own paint as the window's repaint calls it, clipped to the graph, with
+// one band changed before each (as a drag changes it) or nothing changed.
+std::vector<double> timeGraphObject(XR9Widget& window, tcGuiApGraph& graph, tcPEQDragger& eq, bool changed,
+                                    int paints)
+{
+    QImage image(window.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    std::vector<double> times;
+    for (int i = 0; i < paints; ++i) {
+        if (changed)
+            eq.setPeakLift(1, i % 2 == 0 ? 6.0f : 5.5f);
+        QElapsedTimer timer;
+        timer.start();
+        painter.save();
+        painter.setClipRect(graph.bounds());
+        graph.paint(painter);
+        painter.restore();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
     return times;
 }
 
@@ -108,18 +163,6 @@ std::vector<double> timeGraphPaints(tcGuiApGraph& graph, int paints)
         timer.start();
         graph.update();
         QCoreApplication::processEvents();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return times;
-}
-
-std::vector<double> timeFullPaints(XR9Widget& window, int paints)
-{
-    std::vector<double> times;
-    for (int i = 0; i < paints; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        window.repaint();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     return times;
@@ -162,7 +205,8 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int events = argc > 1 ? std::max(2, std::atoi(argv[1])) : 400;
+    // At least one turn, so that there are full paints to compare with.
+    const int events = argc > 1 ? std::max(EVENTS_PER_TURN, std::atoi(argv[1])) : 400;
     QTemporaryDir work;
     bench_support::prepareWindowFolder(QDir(work.path()), kUnitAddress, QStringLiteral(K7_SKINS_DIR), kOptions);
     QDir::setCurrent(work.path());
@@ -183,13 +227,26 @@ int main(int argc, char* argv[])
     }
     QCoreApplication::processEvents();
 
-    QRegion painted;
-    const double drag = median(timeDragEvents(window, *graph, *eq, unit, events, painted));
-    const double full = median(timeFullPaints(window, events / 4));
+    const tcDragSeries series = timeDragEvents(window, *graph, *eq, unit, events);
+    const QRegion& painted = series.painted;
+    const double drag = median(series.events);
+    const double full = median(series.fullPaints);
     const QRegion allowed =
         QRegion(graph->bounds()) + boundsOf(window, {"PEQ2_F_KNOB", "PEQ2_F_DSPY", "PEQ2_L_KNOB", "PEQ2_L_DSPY"});
-    std::printf("drag events:  %d on the PEQ 2 handle (knobs, curves, graph repaint, parameters sent)\n", events);
+    const double graphChanged = median(timeGraphObject(window, *graph, *eq, true, events));
+    const double graphUnchanged = median(timeGraphObject(window, *graph, *eq, false, events));
+    const double repaint = median(series.repaints);
+    std::printf("drag events:  %d on the PEQ 2 handle (knobs, curves, graph repaint, parameters sent), %zu full "
+                "paints in turns with them\n",
+                events, series.fullPaints.size());
     std::printf("one drag event:     %8.3f ms (median)\n", drag);
+    std::printf("  input:            %8.3f ms (mouse to knobs and displays, curves marked, parameters queued)\n",
+                median(series.inputs));
+    std::printf("  repaint:          %8.3f ms (the graph and the moved knobs and displays)\n", repaint);
+    std::printf("    graph object:   %8.3f ms (one band recomputed; %.3f ms with nothing changed)\n", graphChanged,
+                graphUnchanged);
+    std::printf("    the rest:       %8.3f ms (background beneath, knobs, displays, captions; repaint less graph)\n",
+                repaint - graphChanged);
     std::printf("one full paint:     %8.3f ms (median, %d x %d)\n", full, window.width(), window.height());
     std::printf("graph repaint only: %8.3f ms (median, curves unchanged)\n", median(timeGraphPaints(*graph, events / 4)));
     std::printf("ratio:              %8.1f %% (goal <= 10 %%: %s)\n", 100.0 * drag / full,

@@ -239,6 +239,7 @@ private slots:
         QVERIFY(deesser);
         auto& window = m_window;
         click(*window, "GRAPH_VIEW_GR");
+        QVERIFY(m_sim->waitFor("meter start", 5000));
         const QRegularExpressionMatch start =
             QRegularExpression("meter start: stream (\\d+), port (\\d+)").match(QString::fromLatin1(m_sim->output()));
         QVERIFY(start.hasMatch());

@@ -216,6 +216,69 @@ private slots:
         QVERIFY(!eq.isDirty());
     }
 
+    // The EQ's curves and filled sum light the pixels that a line joining the curve's row in
+    // every column and a column from 0 dB to the sum's row light, also clipped at the plot's
+    // edges and after the plot changed its height.
+    void eqLayersLightEveryColumn_data()
+    {
+        QTest::addColumn<bool>("bent");
+        QTest::addColumn<int>("height");
+        QTest::newRow("flat, EQ out") << false << PLOT_HEIGHT;
+        QTest::newRow("boosts, cuts and a sum past the scale") << true << PLOT_HEIGHT;
+        QTest::newRow("a lower plot") << true << 150;
+    }
+    void eqLayersLightEveryColumn()
+    {
+        QFETCH(bool, bent);
+        QFETCH(int, height);
+        tcEditPanel panel(PEQ);
+        tcPEQDragger& eq = *panel.peq->eqDragger();
+        if (bent) {
+            eq.setPeakFrequency(0, 1000.0f);
+            eq.setPeakLift(0, 15.0f);
+            eq.setPeakBandwidth(0, 0.1f);
+            eq.setPeakFrequency(1, 3000.0f);
+            eq.setPeakLift(1, -9.0f);
+            eq.setShelfFrequency(0, 100.0f);
+            eq.setShelfLift(0, 12.0f);
+            eq.setShelfFrequency(1, 8000.0f);
+            eq.setShelfLift(1, -6.0f);
+            eq.setEnabled(true);
+        }
+        const auto lit = [](const std::function<void(QPainter&)>& layer) {
+            QImage image(600, 300, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.translate(30, 15);
+            layer(painter);
+            return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+        };
+        // Drawn once at the panel's height first, so that a new height finds the curves made.
+        lit([&eq](QPainter& painter) { eq.paintCurves(painter); });
+        eq.setPlotSize(500, height);
+        const tcGraphAxis& scale = panel.peq->scale();
+        const auto everyColumn = [&scale](std::span<const float> curve) {
+            QPolygon points;
+            for (size_t i = 0; i < curve.size(); ++i)
+                points.append(QPoint(int(i), scale.pixelOf(curve[i])));
+            return points;
+        };
+        const QImage curves = lit([&eq](QPainter& painter) { eq.paintCurves(painter); });
+        QCOMPARE(curves, lit([&](QPainter& painter) {
+                     painter.setClipRect(QRect(0, 0, 501, height + 1));
+                     painter.setPen(Qt::white);
+                     for (int band = 0; band < tcPEQDragger::BANDS; ++band)
+                         painter.drawPolyline(everyColumn(eq.curve(band)));
+                 }));
+        const QImage fill = lit([&eq](QPainter& painter) { eq.paintFill(painter); });
+        QCOMPARE(fill, lit([&](QPainter& painter) {
+                     painter.setClipRect(QRect(0, 0, 501, height + 1));
+                     painter.setPen(Qt::white);
+                     for (const QPoint& point : everyColumn(eq.sum()))
+                         painter.drawLine(point.x(), scale.pixelOf(0.0), point.x(), point.y());
+                 }));
+    }
+
     // Dragging a peak's handle sets its frequency and lift knobs, which store both for the unit.
     void draggingAPeakTurnsItsKnobs()
     {
