@@ -251,16 +251,18 @@ private slots:
         QCOMPARE(shown.title, QStringLiteral("Warning"));
         QCOMPARE(shown.text, QStringLiteral("The K7 is in local mode."));
         QCOMPARE(knob->value(), before);
-        // The library button stays usable: no warning, and its command goes out.
+        // The library button stays usable: no warning, the library dialog opens.
         auto* presets = object<tcGuiObject>(*window, "PRESETS");
         QVERIFY(presets);
         QSignalSpy library(window->xr9Bench()->mainGroup(), &tcControlGroup::sig_pset_dlg);
-        shown = {};
-        modal::answerBox(QMessageBox::Ok, &shown);
+        QString opened;
+        modal::answerNext([&opened](QWidget* widget) {
+            opened = widget->windowTitle();
+            widget->close();
+        });
         QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, presets->bounds().center());
-        QTest::qWait(300);
-        modal::cancelPending();
-        QVERIFY(!shown.shown);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 5000);
+        QCOMPARE(opened, QStringLiteral("Preset Library"));
         QCOMPARE(library.count(), 1);
     }
 
