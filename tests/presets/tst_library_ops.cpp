@@ -11,6 +11,7 @@
 #include "model/param_map.h"
 #include "settings/ini_file.h"
 
+#include "tests/presets/library_fixture.h"
 #include "tests/test_files.h"
 
 #include <QDir>
@@ -59,24 +60,16 @@ private slots:
     void installNeverWritesThroughALink();
 
 private:
-    QString root(const QString& relative = {}) const { return relative.isEmpty() ? m_root : m_root + u'/' + relative; }
+    QString root(const QString& relative = {}) const { return relative.isEmpty() ? m_made.root : m_made.root + u'/' + relative; }
     void writePreset(const QString& relative, const QByteArray& name, float gain = 20.0f);
     QString makeOutside();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<tcIniFile> m_store;
-    QString m_root;
-    std::unique_ptr<tcPresetLibrary> m_library;
+    tcTestLibrary m_made;
 };
 
 void tst_LibraryOps::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_store = std::make_unique<tcIniFile>(m_dir->filePath("XR9QT.ini"));
-    m_root = m_dir->filePath("presets/favorites");
-    QVERIFY(QDir().mkpath(m_root));
-    m_library = std::make_unique<tcPresetLibrary>(m_root, m_store.get());
+    QVERIFY(m_made.make());
 }
 
 void tst_LibraryOps::writePreset(const QString& relative, const QByteArray& name, float gain)
@@ -87,7 +80,7 @@ void tst_LibraryOps::writePreset(const QString& relative, const QByteArray& name
 // A folder outside the library holding one preset, which no command may touch.
 QString tst_LibraryOps::makeOutside()
 {
-    const QString outside = m_dir->filePath("outside");
+    const QString outside = m_made.dir->filePath("outside");
     test_files::writeFile(outside + "/Keep.k7", presetBytes("Keep", 7.0f));
     return outside;
 }
@@ -102,7 +95,7 @@ void tst_LibraryOps::pasteReplacesWithoutSecondOrderLine()
     tcPresetClipboard clipboard;
     clipboard.copyFrom({root("Source/Voice.k7"), root("Source/Talk.k7")}, {});
     QCOMPARE(clipboard.size(), 2);
-    QCOMPARE(clipboard.pasteInto(*m_library, root("Target")), tcPresetClipboard::tcPasteResult::PASTED);
+    QCOMPARE(clipboard.pasteInto(*m_made.library, root("Target")), tcPresetClipboard::tcPasteResult::PASTED);
 
     QCOMPARE(test_files::readFile(root("Target/Voice.k7")), presetBytes("Voice", 12.0f));
     QCOMPARE(test_files::readFile(root("Target/Talk.k7")), presetBytes("Talk", 3.0f));
@@ -123,11 +116,11 @@ void tst_LibraryOps::pasteRefusesProtectedFolders()
     QFETCH(QString, folder);
     writePreset("Voice.k7", "Voice");
     QVERIFY(QDir().mkpath(root("Pkg/Sub")));
-    m_library->registry().addPackage("Pkg");
+    m_made.library->registry().addPackage("Pkg");
     tcPresetClipboard clipboard;
     clipboard.copyFrom({root("Voice.k7")}, {});
 
-    QCOMPARE(clipboard.pasteInto(*m_library, root(folder)), tcPresetClipboard::tcPasteResult::PROTECTED);
+    QCOMPARE(clipboard.pasteInto(*m_made.library, root(folder)), tcPresetClipboard::tcPasteResult::PROTECTED);
     QCOMPARE(test_files::filesUnder(root("Pkg")), QStringList());
 }
 
@@ -150,9 +143,9 @@ void tst_LibraryOps::pasteKeepsHeaderNamesInsideTheFolder()
     QVERIFY(QDir().mkpath(root("A/B")));
     tcPresetClipboard clipboard;
     clipboard.copyFrom({root("Source/x.k7")}, {});
-    QCOMPARE(clipboard.pasteInto(*m_library, root("A/B")), tcPresetClipboard::tcPasteResult::PASTED);
+    QCOMPARE(clipboard.pasteInto(*m_made.library, root("A/B")), tcPresetClipboard::tcPasteResult::PASTED);
     QCOMPARE(test_files::filesUnder(root("A")), QStringList({"B/" + fileName, "B/k7_pset_idx.txt"}));
-    QCOMPARE(test_files::filesUnder(m_dir->path()).filter(".k7").size(), 2);
+    QCOMPARE(test_files::filesUnder(m_made.dir->path()).filter(".k7").size(), 2);
 }
 
 void tst_LibraryOps::copyLeavesOutFilesThatDoNotLoad()
@@ -203,7 +196,7 @@ void tst_LibraryOps::renameFile()
     writePreset("Voice.k7", "Voice", 9.0f);
     writePreset("Other.k7", "Other");
     QVERIFY(tcOrderFile(root()).write({"Voice.k7", "Other.k7"}));
-    QCOMPARE(int(renamePresetFile(*m_library, root("Voice.k7"), newName)), result);
+    QCOMPARE(int(renamePresetFile(*m_made.library, root("Voice.k7"), newName)), result);
     QCOMPARE(test_files::filesUnder(root()), files);
     QCOMPARE(test_files::readFile(root("k7_pset_idx.txt")), order);
     if (result == int(tcFileRename::RENAMED))
@@ -237,15 +230,15 @@ void tst_LibraryOps::sortMovesEachSelectedFileOnePlace()
 
 void tst_LibraryOps::newAndRenamedFolders()
 {
-    QVERIFY(createLibraryFolder(*m_library, root(), "Talk"));
+    QVERIFY(createLibraryFolder(*m_made.library, root(), "Talk"));
     QVERIFY(QFileInfo(root("Talk")).isDir());
-    QVERIFY(!createLibraryFolder(*m_library, root(), "Talk"));
-    QVERIFY(!createLibraryFolder(*m_library, m_dir->path(), "Outside"));
-    QVERIFY(!QFileInfo::exists(m_dir->filePath("Outside")));
+    QVERIFY(!createLibraryFolder(*m_made.library, root(), "Talk"));
+    QVERIFY(!createLibraryFolder(*m_made.library, m_made.dir->path(), "Outside"));
+    QVERIFY(!QFileInfo::exists(m_made.dir->filePath("Outside")));
 
     QVERIFY(QDir().mkpath(root("Music")));
-    QVERIFY(!renameLibraryFolder(*m_library, root("Talk"), "Music"));
-    QVERIFY(renameLibraryFolder(*m_library, root("Talk"), "Speech"));
+    QVERIFY(!renameLibraryFolder(*m_made.library, root("Talk"), "Music"));
+    QVERIFY(renameLibraryFolder(*m_made.library, root("Talk"), "Speech"));
     QVERIFY(QFileInfo(root("Speech")).isDir());
     QVERIFY(!QFileInfo::exists(root("Talk")));
 }
@@ -255,13 +248,13 @@ void tst_LibraryOps::deleteFolderUnregistersPackageRoot()
     writePreset("Pkg/Sub/a.k7", "A");
     writePreset("Pkg/b.k7", "B");
     writePreset("Other/c.k7", "C");
-    m_library->registry().addPackage("Pkg");
-    m_library->registry().addPackage("Other");
+    m_made.library->registry().addPackage("Pkg");
+    m_made.library->registry().addPackage("Other");
 
-    QVERIFY(deleteLibraryFolder(*m_library, root("Pkg")));
+    QVERIFY(deleteLibraryFolder(*m_made.library, root("Pkg")));
     QVERIFY(!QFileInfo::exists(root("Pkg")));
-    QCOMPARE(m_library->registry().packages(), QStringList{"Other"});
-    QCOMPARE(tcIniFile(m_dir->filePath("XR9QT.ini")).getString("PRESETS", "packages", QString()), QString("Other"));
+    QCOMPARE(m_made.library->registry().packages(), QStringList{"Other"});
+    QCOMPARE(tcIniFile(m_made.dir->filePath("XR9QT.ini")).getString("PRESETS", "packages", QString()), QString("Other"));
 }
 
 // The mended fault: a folder being deleted that holds links to a folder and to a file outside
@@ -275,9 +268,9 @@ void tst_LibraryOps::linksOutOfTheLibraryAreNeverFollowed()
     QVERIFY(QFile::link(outside + "/Keep.k7", root("Doomed/Linked.k7")));
     QVERIFY(QFile::link(outside, root("FolderLink")));
 
-    QVERIFY(deleteLibraryFolder(*m_library, root("Doomed")));
+    QVERIFY(deleteLibraryFolder(*m_made.library, root("Doomed")));
     QVERIFY(!QFileInfo::exists(root("Doomed")));
-    QVERIFY(deleteLibraryFolder(*m_library, root("FolderLink")));
+    QVERIFY(deleteLibraryFolder(*m_made.library, root("FolderLink")));
     QVERIFY(!QFileInfo(root("FolderLink")).isSymLink());
     QCOMPARE(test_files::filesUnder(outside), QStringList{"Keep.k7"});
 
@@ -287,13 +280,13 @@ void tst_LibraryOps::linksOutOfTheLibraryAreNeverFollowed()
     QVERIFY(QFile::link(outside + "/order.txt", root("k7_pset_idx.txt")));
     tcPresetClipboard clipboard;
     clipboard.copyFrom({root("Source/Keep.k7")}, {});
-    QCOMPARE(clipboard.pasteInto(*m_library, root()), tcPresetClipboard::tcPasteResult::PASTED);
+    QCOMPARE(clipboard.pasteInto(*m_made.library, root()), tcPresetClipboard::tcPasteResult::PASTED);
     QVERIFY(!QFileInfo(root("Keep.k7")).isSymLink());
     QVERIFY(!QFileInfo(root("k7_pset_idx.txt")).isSymLink());
     QCOMPARE(test_files::readFile(root("Keep.k7")), presetBytes("Keep", 30.0f));
 
     QVERIFY(QFile::link(outside + "/Keep.k7", root("Linked.k7")));
-    QCOMPARE(renamePresetFile(*m_library, root("Linked.k7"), "Mine"), tcFileRename::RENAMED);
+    QCOMPARE(renamePresetFile(*m_made.library, root("Linked.k7"), "Mine"), tcFileRename::RENAMED);
     QVERIFY(!QFileInfo(root("Linked.k7")).isSymLink());
     QCOMPARE(test_files::readFile(root("Mine.k7")), presetBytes("Mine", 7.0f));
 
@@ -307,12 +300,12 @@ void tst_LibraryOps::installNeverWritesThroughALink()
 {
     const QString outside = makeOutside();
     writePreset("Source/Voice.k7", "Voice");
-    const QString package = m_dir->filePath("Voices.pkg");
+    const QString package = m_made.dir->filePath("Voices.pkg");
     QCOMPARE(tcPackageWriter::build(package, root("Source")), 0);
     QVERIFY(QFile::link(outside, root("Voices")));
     QVERIFY(QFile::link(outside, root(".Voices.installing")));
 
-    tcPackageInstaller installer(*m_library);
+    tcPackageInstaller installer(*m_made.library);
     QCOMPARE(installer.install(package), 0);
     QCOMPARE(installer.installedName(), QString("Voices (2)"));
     QCOMPARE(test_files::filesUnder(root("Voices (2)")), QStringList{"Voice.k7"});

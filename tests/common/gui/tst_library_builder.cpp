@@ -6,6 +6,7 @@
 
 #include "settings/ini_file.h"
 
+#include "tests/presets/library_fixture.h"
 #include "tests/presets/preset_fixture.h"
 
 #include <QDir>
@@ -64,25 +65,17 @@ private slots:
 private:
     void touch(const QString& relative);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<tcIniFile> m_store;
-    QString m_root;
-    std::unique_ptr<tcPresetLibrary> m_library;
+    tcTestLibrary m_made;
 };
 
 void tst_LibraryBuilder::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_store = std::make_unique<tcIniFile>(m_dir->filePath("XR9QT.ini"));
-    m_root = m_dir->filePath("presets/favorites");
-    QVERIFY(QDir().mkpath(m_root));
-    m_library = std::make_unique<tcPresetLibrary>(m_root, m_store.get());
+    QVERIFY(m_made.make());
 }
 
 void tst_LibraryBuilder::touch(const QString& relative)
 {
-    const QString path = m_root + "/" + relative;
+    const QString path = m_made.root + "/" + relative;
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(fixture::writeFile(path, "K7 PRESET FILE:x: \r\n"));
 }
@@ -91,22 +84,22 @@ void tst_LibraryBuilder::listsInDirectoryOrderAndWritesOrderFile()
 {
     touch("b.k7");
     touch("a.k7");
-    const QStringList listing = QDir(m_root).entryList({"*.k7"}, QDir::Files, QDir::Unsorted);
+    const QStringList listing = QDir(m_made.root).entryList({"*.k7"}, QDir::Files, QDir::Unsorted);
     QCOMPARE(listing.size(), 2);
     QStringList displayed;
     for (const QString& name : listing)
         displayed.append(name.section('.', 0, 0));
 
     QTreeWidget tree;
-    tcLibraryBuilder builder(*m_library);
-    builder.fill(m_root, &tree, nullptr, false, true);
+    tcLibraryBuilder builder(*m_made.library);
+    builder.fill(m_made.root, &tree, nullptr, false, true);
     QCOMPARE(topLevelTexts(tree), displayed);
-    const QString orderPath = m_root + "/k7_pset_idx.txt";
+    const QString orderPath = m_made.root + "/k7_pset_idx.txt";
     QCOMPARE(fixture::readFile(orderPath), (listing[0] + "\r\n" + listing[1] + "\r\n").toUtf8());
 
-    tcOrderFile(m_root).moveDown(listing[0]);
+    tcOrderFile(m_made.root).moveDown(listing[0]);
     QCOMPARE(fixture::readFile(orderPath), (listing[1] + "\r\n" + listing[0] + "\r\n").toUtf8());
-    builder.fill(m_root, &tree, nullptr, false, true);
+    builder.fill(m_made.root, &tree, nullptr, false, true);
     QCOMPARE(topLevelTexts(tree), QStringList({displayed[1], displayed[0]}));
 }
 
@@ -114,10 +107,10 @@ void tst_LibraryBuilder::keepsMissingNamesOutOfTheList()
 {
     touch("a.k7");
     touch("b.k7");
-    const QString orderPath = m_root + "/k7_pset_idx.txt";
+    const QString orderPath = m_made.root + "/k7_pset_idx.txt";
     QVERIFY(fixture::writeFile(orderPath, "gone.k7\r\nb.k7\r\n"));
     QTreeWidget tree;
-    tcLibraryBuilder(*m_library).fill(m_root, &tree, nullptr, false, true);
+    tcLibraryBuilder(*m_made.library).fill(m_made.root, &tree, nullptr, false, true);
     QCOMPARE(topLevelTexts(tree), QStringList({"b", "a"}));
     QCOMPARE(fixture::readFile(orderPath), QByteArray("gone.k7\r\nb.k7\r\na.k7\r\n"));
 }
@@ -127,12 +120,12 @@ void tst_LibraryBuilder::showsOnlyPresetFilesOfTheFolder()
     touch("Inner/b.k7");
     touch("outside.k7");
     touch("Inner/notes.txt");
-    QVERIFY(QDir(m_root).mkpath("Inner/Folder.k7"));
-    const QString inner = m_root + "/Inner";
+    QVERIFY(QDir(m_made.root).mkpath("Inner/Folder.k7"));
+    const QString inner = m_made.root + "/Inner";
     const QByteArray order = "../outside.k7\r\nnotes.txt\r\nFolder.k7\r\nb.k7\r\nb.k7\r\n/etc/passwd\r\n";
     QVERIFY(fixture::writeFile(inner + "/k7_pset_idx.txt", order));
     QTreeWidget tree;
-    tcLibraryBuilder(*m_library).fill(inner, &tree, nullptr, false, true);
+    tcLibraryBuilder(*m_made.library).fill(inner, &tree, nullptr, false, true);
     QCOMPARE(topLevelTexts(tree), QStringList{"b"});
     QCOMPARE(itemPath(tree.topLevelItem(0)), inner + "/b.k7");
     QCOMPARE(fixture::readFile(inner + "/k7_pset_idx.txt"), order);
@@ -154,11 +147,11 @@ void tst_LibraryBuilder::fileItems()
     QFETCH(QString, folder);
     QFETCH(int, type);
 
-    m_library->registry().addPackage("Voices");
-    const QString dir = folder.isEmpty() ? m_root : m_root + "/" + folder;
+    m_made.library->registry().addPackage("Voices");
+    const QString dir = folder.isEmpty() ? m_made.root : m_made.root + "/" + folder;
     touch((folder.isEmpty() ? QString() : folder + "/") + "Voice.One.k7");
     QTreeWidget tree;
-    tcLibraryBuilder(*m_library).fill(dir, &tree, nullptr, false, true);
+    tcLibraryBuilder(*m_made.library).fill(dir, &tree, nullptr, false, true);
     QCOMPARE(tree.topLevelItemCount(), 1);
     const QTreeWidgetItem* item = tree.topLevelItem(0);
     QCOMPARE(item->text(0), QString("Voice"));
@@ -172,19 +165,19 @@ void tst_LibraryBuilder::fileItems()
 
 void tst_LibraryBuilder::foldersTree()
 {
-    m_library->registry().addPackage("Voices");
-    QVERIFY(QDir(m_root).mkpath("A/B"));
-    QVERIFY(QDir(m_root).mkpath("Voices/Sub"));
-    QVERIFY(QFile::link(m_root + "/A", m_root + "/Link"));
+    m_made.library->registry().addPackage("Voices");
+    QVERIFY(QDir(m_made.root).mkpath("A/B"));
+    QVERIFY(QDir(m_made.root).mkpath("Voices/Sub"));
+    QVERIFY(QFile::link(m_made.root + "/A", m_made.root + "/Link"));
     touch("a.k7");
     QTreeWidget tree;
-    tcLibraryBuilder(*m_library).fill(m_root, &tree, nullptr, true, false);
+    tcLibraryBuilder(*m_made.library).fill(m_made.root, &tree, nullptr, true, false);
 
     QCOMPARE(tree.topLevelItemCount(), 1);
     QTreeWidgetItem* top = tree.topLevelItem(0);
     QCOMPARE(top->text(0), QString("favorites"));
     QCOMPARE(itemType(top), ITEM_FOLDER);
-    QCOMPARE(itemPath(top), m_root);
+    QCOMPARE(itemPath(top), m_made.root);
     QStringList names = childTexts(top);
     names.sort();
     QCOMPARE(names, QStringList({"A", "Voices"}));
@@ -195,19 +188,19 @@ void tst_LibraryBuilder::foldersTree()
     QVERIFY(isProtectedFolderItem(voices));
     QVERIFY(!isPresetFileItem(voices));
     QCOMPARE(childTexts(a), QStringList{"B"});
-    QCOMPARE(itemPath(a->child(0)), m_root + "/A/B");
+    QCOMPARE(itemPath(a->child(0)), m_made.root + "/A/B");
     QCOMPARE(itemType(voices->child(0)), ITEM_PROTECTED_FOLDER);
-    QCOMPARE(itemPath(voices->child(0)), m_root + "/Voices/Sub");
-    QVERIFY(!QFile::exists(m_root + "/k7_pset_idx.txt"));
+    QCOMPARE(itemPath(voices->child(0)), m_made.root + "/Voices/Sub");
+    QVERIFY(!QFile::exists(m_made.root + "/k7_pset_idx.txt"));
 }
 
 void tst_LibraryBuilder::foldersAndFiles()
 {
-    m_library->registry().addPackage("Voices");
+    m_made.library->registry().addPackage("Voices");
     touch("a.k7");
     touch("Voices/v.k7");
     QTreeWidget tree;
-    tcLibraryBuilder(*m_library).fill(m_root, &tree, nullptr, true, true);
+    tcLibraryBuilder(*m_made.library).fill(m_made.root, &tree, nullptr, true, true);
     QTreeWidgetItem* top = tree.topLevelItem(0);
     QCOMPARE(childTexts(top), QStringList({"Voices", "a"}));
     QCOMPARE(itemType(top->child(1)), ITEM_FILE);
@@ -220,17 +213,17 @@ void tst_LibraryBuilder::refillClearsTheTree()
 {
     touch("Sub/a.k7");
     QTreeWidget tree;
-    tcLibraryBuilder builder(*m_library);
-    builder.fill(m_root, &tree, nullptr, true, false);
-    builder.fill(m_root, &tree, nullptr, true, false);
+    tcLibraryBuilder builder(*m_made.library);
+    builder.fill(m_made.root, &tree, nullptr, true, false);
+    builder.fill(m_made.root, &tree, nullptr, true, false);
     QCOMPARE(tree.topLevelItemCount(), 1);
     QCOMPARE(tree.topLevelItem(0)->childCount(), 1);
-    builder.fill(m_root + "/Sub", &tree, nullptr, false, true);
+    builder.fill(m_made.root + "/Sub", &tree, nullptr, false, true);
     QCOMPARE(topLevelTexts(tree), QStringList{"a"});
     // With a parent the builder adds below it and leaves the rest of the tree.
     auto* extra = new QTreeWidgetItem(QStringList{"Sub"});
     tree.addTopLevelItem(extra);
-    builder.fill(m_root + "/Sub", &tree, extra, true, true);
+    builder.fill(m_made.root + "/Sub", &tree, extra, true, true);
     QCOMPARE(tree.topLevelItemCount(), 2);
     QCOMPARE(childTexts(extra), QStringList{"a"});
 }
@@ -239,18 +232,18 @@ void tst_LibraryBuilder::folderForItem()
 {
     touch("A/favorites/x.k7");
     QTreeWidget tree;
-    tcLibraryBuilder(*m_library).fill(m_root, &tree, nullptr, true, false);
+    tcLibraryBuilder(*m_made.library).fill(m_made.root, &tree, nullptr, true, false);
     QTreeWidgetItem* top = tree.topLevelItem(0);
     QTreeWidgetItem* a = child(top, "A");
     QVERIFY(a != nullptr);
     QTreeWidgetItem* inner = child(a, "favorites");
     QVERIFY(inner != nullptr);
-    QCOMPARE(::folderForItem(*m_library, top), std::optional<QString>(m_root));
-    QCOMPARE(::folderForItem(*m_library, inner), std::optional<QString>(m_root + "/A/favorites"));
-    QCOMPARE(::folderForItem(*m_library, nullptr), std::nullopt);
+    QCOMPARE(::folderForItem(*m_made.library, top), std::optional<QString>(m_made.root));
+    QCOMPARE(::folderForItem(*m_made.library, inner), std::optional<QString>(m_made.root + "/A/favorites"));
+    QCOMPARE(::folderForItem(*m_made.library, nullptr), std::nullopt);
     // An item whose folder went away since the tree was built.
-    QVERIFY(QDir(m_root + "/A/favorites").removeRecursively());
-    QCOMPARE(::folderForItem(*m_library, inner), std::nullopt);
+    QVERIFY(QDir(m_made.root + "/A/favorites").removeRecursively());
+    QCOMPARE(::folderForItem(*m_made.library, inner), std::nullopt);
 }
 
 QTEST_MAIN(tst_LibraryBuilder)
