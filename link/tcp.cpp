@@ -115,7 +115,10 @@ ptrdiff_t tcQTcp::write(std::span<const uint8_t> data)
     switch (m_tx.put(data)) {
     case tcTxBuffer::PUT_REFUSED: return -1;
     case tcTxBuffer::PUT_QUEUED: break;
-    case tcTxBuffer::PUT_FIRST: wake(); break;
+    case tcTxBuffer::PUT_FIRST:
+        if (m_tx.sendNow(m_socket))
+            wake();
+        break;
     case tcTxBuffer::PUT_OVERFLOW: wake(); return -1;
     }
     return static_cast<ptrdiff_t>(data.size());

@@ -66,8 +66,8 @@ public:
     // connected or when the peer shut down or the receive failed (the endpoint closes).
     // Called on the receive thread; takes no lock.
     ptrdiff_t read(std::span<uint8_t> buffer);
-    // Hands data to the receive thread to send and returns at once, never waiting for the
-    // unit: the count taken (all of data), 0 for no data, -1 when not connected, before the
+    // Sends what the socket takes at once and hands the rest to the receive thread, never
+    // waiting for the unit: the count taken (all of data), 0 for no data, -1 when not connected, before the
     // session of the connection has begun, or when data does not fit beside the bytes that
     // still wait (tcTxBuffer::CAPACITY): the link is then dropped, as for a unit that takes
     // nothing for SEND_DEADLINE, and every write is refused until the next connection.
@@ -112,7 +112,8 @@ protected:
     std::unique_ptr<tcQTcpThrd> m_thread;
     tcQTcpCallbacks m_callbacks;
     QRecursiveMutex m_mutex; // guards open and close
-    tcTxBuffer m_tx;         // written by the GUI thread, sent by the receive thread
+    tcTxBuffer m_tx;         // written (and sent while the socket takes it) by the GUI thread,
+                             // the rest sent by the receive thread
 
 private:
     friend class tcQTcpThrd;

@@ -60,6 +60,22 @@ void tcTxBuffer::close()
 ptrdiff_t tcTxBuffer::sendTo(int socket)
 {
     const QMutexLocker lock(&m_lock);
+    return sendLocked(socket);
+}
+
+bool tcTxBuffer::sendNow(const std::atomic<int>& socket)
+{
+    const QMutexLocker lock(&m_lock);
+    // The endpoint closes this buffer before it closes its socket, and a session begins only
+    // once the socket is set: a socket read here, under the lock, is the session's own.
+    const int current = socket.load();
+    if (m_state == SESSION && current >= 0)
+        sendLocked(current);
+    return m_head < m_bytes.size();
+}
+
+ptrdiff_t tcTxBuffer::sendLocked(int socket)
+{
     size_t sent = 0;
     while (m_head < m_bytes.size()) {
         // MSG_NOSIGNAL: a peer that reset the link yields an error here, not SIGPIPE.

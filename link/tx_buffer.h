@@ -2,6 +2,7 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +10,9 @@
 #include <span>
 #include <vector>
 
-// The bytes the GUI thread hands to a link endpoint and the endpoint's thread sends, so
-// that no send ever waits for the unit on the GUI thread. It belongs to one connection at a
+// The bytes the GUI thread hands to a link endpoint: what the socket takes at once goes out
+// on the GUI thread, the rest is sent by the endpoint's thread, so that no send ever waits
+// for the unit on the GUI thread. It belongs to one connection at a
 // time: empty and refusing bytes until a session begins on it (the login goes first), emptied
 // when the connection closes. Every operation takes the buffer's own lock, which is held
 // for no longer than a send that does not wait.
@@ -44,6 +46,11 @@ public:
     // on a send error (the bytes stay). Endpoint's thread, or the destroying thread once that
     // has stopped.
     ptrdiff_t sendTo(int socket);
+    // Sends what waits at once, as far as the socket takes it without waiting, while a
+    // session runs: the bytes go out without waiting for the endpoint's thread to wake.
+    // True when bytes still wait (the endpoint's thread is to be woken; a send error is left
+    // for it to find). GUI thread.
+    bool sendNow(const std::atomic<int>& socket);
     // When the bytes that wait last moved (or began to wait), or none when nothing waits.
     std::optional<tClock::time_point> waitingSince() const;
     // Whether a put did not fit since the connection was opened.
@@ -53,6 +60,9 @@ public:
 
 private:
     enum tState { DOWN, UP, SESSION };
+
+    // sendTo with the lock held.
+    ptrdiff_t sendLocked(int socket);
 
     mutable QMutex m_lock;
     std::vector<uint8_t> m_bytes;
