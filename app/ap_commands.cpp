@@ -143,7 +143,7 @@ void tcApWidget::slot_swup_dlg()
 // The dialog answers boot requests for as long as it is open.
 void tcApWidget::slot_netsrvr_dlg()
 {
-    tcNetServerDlg dialog(this);
+    tcNetServerDlg dialog(this, m_bootAddresses);
     dialog.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/boot_server.h"
 #include "app/conn_state.h"
 #include "gqgui/gqgui_widget.h"
 #include "link/meter_iface.h"
@@ -60,6 +61,9 @@ public:
     int onlineColour() const { return m_onlineColour; }
     const QString& presetText() const { return m_presetText; }
     int presetColour() const { return m_presetColour; }
+    // Where "Assign IP Address..." listens and replies: every address and the broadcast
+    // address, unless a test keeps both on a loopback address.
+    void setBootAddresses(const tcBootAddresses& addresses) { m_bootAddresses = addresses; }
     tcXR9Bench* xr9Bench() const;
     tcUnitReports& unitReports() const { return *m_reports; }
     QMenu* popupMenu() const { return m_menu; }
@@ -196,4 +200,5 @@ private:
     QAction* m_onlineAction = nullptr;
     std::unique_ptr<tcSplash> m_about;
     QPointer<tcPresetTakeDlg> m_takeDlg; // destroys itself when closed
+    tcBootAddresses m_bootAddresses;
 };

@@ -117,6 +117,8 @@ private slots:
     void assignIpOpensTheDialog()
     {
         auto window = m_fixture->start("127.0.0.109", false);
+        // The dialog listens and would reply on the test's own address, never broadcast.
+        window->setBootAddresses({QStringLiteral("127.0.0.109"), QStringLiteral("127.0.0.109")});
         QString title;
         int requests = -1;
         modal::answerNext([&title, &requests](QWidget* dialog) {
