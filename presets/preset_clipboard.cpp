@@ -29,7 +29,7 @@ void tcPresetClipboard::copyFrom(const QStringList& paths, const std::function<v
     for (int i = 0; i < paths.size(); ++i) {
         auto entry = std::make_unique<tcEntry>();
         entry->header = PRESET_HEADER::fresh();
-        const int status = loadPreset(entry->header, entry->set, paths[i]);
+        const int status = loadChosenPreset(entry->header, entry->set, paths[i]);
         if (status == PRESET_SUCCESS)
             m_entries.push_back(std::move(entry));
         else if (failed)

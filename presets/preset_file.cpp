@@ -115,6 +115,12 @@ int loadPreset(PRESET_HEADER& header, tcParamMap& set, const QString& path)
     return PRESET_SUCCESS;
 }
 
+int loadChosenPreset(PRESET_HEADER& header, tcParamMap& set, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? loadPresetFrom(header, set, file) : PRESET_UNREADABLE;
+}
+
 int loadPresetFrom(PRESET_HEADER& header, tcParamMap& set, QIODevice& device)
 {
     tcPresetLineReader reader(device);

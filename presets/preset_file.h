@@ -25,6 +25,9 @@ int readPresetName(PRESET_HEADER& header, const QString& path);
 int loadPreset(PRESET_HEADER& header, tcParamMap& set, const QString& path);
 // The same over an open device (used by the path form and by the fuzz target).
 int loadPresetFrom(PRESET_HEADER& header, tcParamMap& set, QIODevice& device);
+// loadPreset for a preset the user chose (take, copy, view, compare, print): a file that
+// cannot be opened is PRESET_UNREADABLE, never a preset of defaults.
+int loadChosenPreset(PRESET_HEADER& header, tcParamMap& set, const QString& path);
 
 // Checksum 0 and count 0 over every parameter but In Gain, checksum 1 over In Gain with
 // count 9; checksums 2 and 3 and their counts 0.

@@ -5,7 +5,7 @@
 // Result codes of the preset reader.
 inline constexpr int PRESET_SUCCESS = 0;
 inline constexpr int PRESET_INVALID_FILE = 1;
-// A file that cannot be opened where a preset must be read (a take, not a quick-save slot);
+// A file that cannot be opened where a preset the user chose must be read (not a quick-save slot);
 // its text is "Unknown Error".
 inline constexpr int PRESET_UNREADABLE = 2;
 

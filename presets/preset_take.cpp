@@ -8,20 +8,13 @@
 #include "model/model_globals.h"
 #include "model/param_map.h"
 
-#include <QFile>
-
 tcTakeResult takePresetFile(const QString& path)
 {
     if (deviceGlobals() != nullptr && deviceGlobals()->getBool(GLOBAL_IS_LOCAL))
         return {true, PRESET_SUCCESS};
-    // The loader reads a file it cannot open as an empty success, which here would send every
-    // default value to the unit: a take needs the file itself.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, PRESET_UNREADABLE};
     PRESET_HEADER header = PRESET_HEADER::fresh();
     tcParamMap set;
-    const int status = loadPresetFrom(header, set, file);
+    const int status = loadChosenPreset(header, set, path);
     if (status != PRESET_SUCCESS)
         return {false, status};
     if (applyToLive(&set) == 0)

@@ -13,18 +13,14 @@
 #include "model/param_map.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// Loads the file for a sheet, reporting a failure. The loader reads a file it cannot open as
-// an empty success; a sheet of a file that has gone would show defaults as if they were the
-// preset's, so such a file is refused.
+// Loads the file for a sheet, reporting a failure.
 bool loadForSheet(QWidget* parent, const QString& path, PRESET_HEADER& header, tcParamMap& set)
 {
-    QFile file(path);
-    const int status = file.open(QIODevice::ReadOnly) ? loadPresetFrom(header, set, file) : PRESET_UNREADABLE;
+    const int status = loadChosenPreset(header, set, path);
     if (status != PRESET_SUCCESS)
         reportPresetError(parent, QString::fromLatin1(TAKE_ERROR_FORMAT), status);
     return status == PRESET_SUCCESS;

@@ -5,6 +5,7 @@
 #include "admin/net_server_dlg.h"
 #include "tests/dialog_parts.h"
 #include "tests/modal_answer.h"
+#include "tests/net_address.h"
 #include "tests/sim_unit.h"
 
 #include <QLCDNumber>
@@ -29,11 +30,7 @@ const tcBootAddresses kAddresses{QStringLiteral("127.0.0.102"), QStringLiteral("
 
 sockaddr_in bootAddress(const char* dotted)
 {
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(BOOT_PORT);
-    where.sin_addr.s_addr = ::inet_addr(dotted);
-    return where;
+    return test_net::ipv4(dotted, BOOT_PORT);
 }
 
 // The unit's side without k7sim: sends requests to the dialog and hears its replies on

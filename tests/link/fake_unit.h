@@ -8,6 +8,7 @@
 
 #include "link/message_codes.h"
 #include "link/tcp.h"
+#include "tests/net_address.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,10 +48,7 @@ public:
         ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         if (receiveBuffer > 0)
             ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_port = htons(CONTROL_PORT);
-        local.sin_addr.s_addr = ::inet_addr(address);
+        const sockaddr_in local = test_net::ipv4(address, CONTROL_PORT);
         if (::bind(m_listener, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0
             || ::listen(m_listener, 4) != 0) {
             ::close(m_listener);

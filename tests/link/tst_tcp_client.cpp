@@ -1,6 +1,7 @@
 #include "link/frame.h"
 #include "link/link_globals.h"
 #include "link/tcp_client.h"
+#include "tests/net_address.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -107,11 +108,7 @@ private:
 
 sockaddr_in controlAddress(const char* address)
 {
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(CONTROL_PORT);
-    peer.sin_addr.s_addr = ::inet_addr(address);
-    return peer;
+    return test_net::ipv4(address, CONTROL_PORT);
 }
 
 // A listening socket on address:CONTROL_PORT; receiveBuffer > 0 shrinks the receive

@@ -155,10 +155,11 @@ void tst_LibraryOps::copyLeavesOutFilesThatDoNotLoad()
     writePreset("c.k7", "C");
     QList<QPair<int, int>> failures;
     tcPresetClipboard clipboard;
-    clipboard.copyFrom({root("a.k7"), root("bad.k7"), root("c.k7")},
+    // A file gone since it was listed is no preset of defaults.
+    clipboard.copyFrom({root("a.k7"), root("bad.k7"), root("c.k7"), root("gone.k7")},
                        [&failures](int index, int status) { failures.append({index, status}); });
     QCOMPARE(clipboard.size(), 2);
-    QCOMPARE(failures, (QList<QPair<int, int>>{{1, PRESET_INVALID_FILE}}));
+    QCOMPARE(failures, (QList<QPair<int, int>>{{1, PRESET_INVALID_FILE}, {3, PRESET_UNREADABLE}}));
 }
 
 void tst_LibraryOps::deleteRemovesFilesAndOrderLines()

@@ -1,4 +1,5 @@
 #include "frame_bytes.h"
+#include "tests/net_address.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -19,15 +20,6 @@
 namespace {
 
 constexpr uint16_t CONTROL_PORT = 55891;
-
-sockaddr_in addressOf(const char* host, uint16_t port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = ::inet_addr(host);
-    return address;
-}
 
 // A started k7sim and everything it printed.
 class tcSimProcess
@@ -81,8 +73,8 @@ public:
     tcClient(const char* local, const char* server)
     {
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in self = addressOf(local, 0);
-        const sockaddr_in peer = addressOf(server, CONTROL_PORT);
+        const sockaddr_in self = test_net::ipv4(local, 0);
+        const sockaddr_in peer = test_net::ipv4(server, CONTROL_PORT);
         m_connected = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&self), sizeof self) == 0
             && ::connect(m_socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
     }
@@ -153,7 +145,7 @@ public:
     explicit tcMeterSocket(const char* address)
     {
         m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in self = addressOf(address, 0);
+        sockaddr_in self = test_net::ipv4(address, 0);
         ::bind(m_socket, reinterpret_cast<const sockaddr*>(&self), sizeof self);
         socklen_t size = sizeof self;
         ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&self), &size);
@@ -313,7 +305,7 @@ private slots:
         const int on = 1;
         ::setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         ::setsockopt(server, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-        const sockaddr_in any = addressOf("0.0.0.0", 2898);
+        const sockaddr_in any = test_net::ipv4("0.0.0.0", 2898);
         QCOMPARE(::bind(server, reinterpret_cast<const sockaddr*>(&any), sizeof any), 0);
         // Requests and replies go to the loopback broadcast address, which every socket on
         // port 2898 hears (a unicast datagram would reach only one of the sharing sockets).
@@ -327,7 +319,7 @@ private slots:
                                    0, 0, 1, 1, 1, 0, 1, 8, 3, 0, 6, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E,
                                    4, 0, 4, 10, 0, 0, 9, 5, 0, 4, 255, 0, 0, 0, 24, 0, 4, 10, 0, 0, 1,
                                    6, 0, 2, 0, 0, 2, 0, 8, 'S', 't', 'u', 'd', 'i', 'o', 0, 0});
-        const sockaddr_in simAddress = addressOf("127.255.255.255", 2898);
+        const sockaddr_in simAddress = test_net::ipv4("127.255.255.255", 2898);
         ::sendto(server, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&simAddress), sizeof simAddress);
         QVERIFY(sim.waitFor("k7sim: boot reply for 00:1a:2b:3c:4d:5e: address 10.0.0.9 subnet 255.0.0.0 "
                             "gateway 10.0.0.1 name \"Studio\""));
