@@ -30,7 +30,6 @@ public:
     // Creates the socket, enables broadcast and binds port 2898 of the bind address;
     // false (and no socket) when any step fails, binding above all.
     bool open();
-    bool isOpen() const { return m_socket >= 0; }
     // Closes the socket; call once no thread serves any more.
     void close();
 

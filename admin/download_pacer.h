@@ -40,7 +40,6 @@ public:
     // The text of the latest status 2 or 3 (any thread).
     QString message() const;
     uint16_t currentBlock() const { return m_current; }
-    uint16_t totalBlocks() const { return m_total; }
     bool inFlashPhase() const { return m_flashPhase; }
     // Whether the download has finished or failed.
     bool ended() const { return m_ended; }

@@ -51,9 +51,6 @@ public:
     // The rows the reduction overlay moves the band by: from +3 dB on the boost/cut scale
     // to the activity's reduction on the depth scale.
     int reductionShift() const;
-    // Curves in dB per plot column (drawn 3 dB higher), after the last paint layer.
-    std::span<const float> band() const { return m_band; }
-    std::span<const float> sum() const { return m_sum; }
 
 protected:
     void resizeCurves(int points) override;

@@ -40,10 +40,6 @@ public:
     int dragMode() const { return m_dragMode; }
     QRect hpfHandle() const { return m_hpfHandle; }
     QRect lpfHandle() const { return m_lpfHandle; }
-    // Curves in dB per plot column, after the last paint layer.
-    std::span<const float> hpfCurve() const { return m_hpfCurve; }
-    std::span<const float> lpfCurve() const { return m_lpfCurve; }
-    std::span<const float> sum() const { return m_sum; }
 
 protected:
     void resizeCurves(int points) override;
