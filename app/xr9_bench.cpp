@@ -181,8 +181,12 @@ void tcXR9Bench::paint(QPainter& painter, const QRect& rect)
         painter.scale(scaleX(), scaleY());
     const QRect skinRect = toSkin(rect);
     // The main group binds "BKGRND" first, so the background is drawn before anything on it.
-    if (m_main)
-        m_main->paint(painter, skinRect);
+    // Where the main graph fills the rectangle, nothing bound before it can show: a drag on
+    // its curves repaints the graph without the background beneath it.
+    if (m_main) {
+        const tcGuiApGraph* graph = m_main->graph();
+        m_main->paint(painter, skinRect, graph && graph->hidesBeneath(skinRect) ? graph : nullptr);
+    }
     forEachProcessingGroup([&painter, &skinRect](tcControlGroup* group) { group->paint(painter, skinRect); });
     painter.restore();
 }

@@ -6,6 +6,15 @@
 namespace {
 // Pixels far outside any plot are held here, so that rounding stays defined.
 constexpr double PIXEL_LIMIT = 1.0e6;
+
+// std::lround for offsets within the limit, without a library call: the whole part is exact
+// in a long and the fraction left is exact in a double, so halves round away from zero.
+long roundedPixel(double offset)
+{
+    const long whole = long(offset);
+    const double part = offset - double(whole);
+    return whole + (part >= 0.5 ? 1 : 0) - (part <= -0.5 ? 1 : 0);
+}
 }
 
 tcGraphAxis::tcGraphAxis(const QString& name, int tickCount, int scale, Orientation orientation, int length,
@@ -24,12 +33,40 @@ void tcGraphAxis::setTick(int index, float value, int flags, const QString& labe
 
 int tcGraphAxis::pixelOf(double value) const
 {
-    if (!hasExtent() || std::isnan(value))
+    return hasExtent() ? pixelWithExtent(value) : 0;
+}
+
+void tcGraphAxis::pixelsOf(std::span<const float> values, float offset, std::span<int> pixels) const
+{
+    const size_t count = std::min(values.size(), pixels.size());
+    if (!hasExtent()) {
+        std::fill_n(pixels.begin(), count, 0);
+        return;
+    }
+    if (m_scale != LINEAR) {
+        for (size_t i = 0; i < count; ++i)
+            pixels[i] = pixelWithExtent(values[i] + offset);
+        return;
+    }
+    // pixelWithExtent on a linear scale, written out so that the loop holds no calls.
+    const double span = double(m_maximum) - m_minimum;
+    const bool vertical = m_orientation == VERTICAL;
+    for (size_t i = 0; i < count; ++i) {
+        const double value = values[i] + offset;
+        const double shifted = std::clamp((value - m_minimum) / span * m_length, -PIXEL_LIMIT, PIXEL_LIMIT);
+        const long rounded = roundedPixel(shifted);
+        pixels[i] = std::isnan(value) ? 0 : int(vertical ? m_length - rounded : rounded);
+    }
+}
+
+int tcGraphAxis::pixelWithExtent(double value) const
+{
+    if (std::isnan(value))
         return 0;
     const double offset = std::clamp(fraction(value) * m_length, -PIXEL_LIMIT, PIXEL_LIMIT);
     // Vertical axes put the maximum at the top.
-    const double pixel = m_orientation == VERTICAL ? m_length - std::lround(offset) : std::lround(offset);
-    return int(pixel);
+    const long rounded = roundedPixel(offset);
+    return int(m_orientation == VERTICAL ? m_length - rounded : rounded);
 }
 
 double tcGraphAxis::valueAt(double pixel) const

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // Tick flags.
@@ -43,6 +44,9 @@ public:
     // vertical). An axis without extent (no length, max = min, or a logarithmic range that
     // is not positive) puts every value at 0.
     int pixelOf(double value) const;
+    // pixelOf(values[i] + offset) into pixels[i], for as many as both hold: a curve's rows
+    // at once.
+    void pixelsOf(std::span<const float> values, float offset, std::span<int> pixels) const;
     // The value at a pixel, the inverse of pixelOf; such an axis gives its minimum.
     double valueAt(double pixel) const;
 
@@ -56,6 +60,8 @@ public:
 
 private:
     bool hasExtent() const;
+    // pixelOf for a value on an axis with extent.
+    int pixelWithExtent(double value) const;
     // Fraction of the way from the minimum (0) to the maximum (1).
     double fraction(double value) const;
     double valueAtFraction(double fraction) const;

@@ -292,6 +292,12 @@ void tcGuiApGraph::setDragger(tcGuiGraphDragger* dragger)
     update();
 }
 
+void tcGuiApGraph::updatePlotPart(const QRect& area)
+{
+    if (m_bench)
+        m_bench->invalidate(area.translated(m_plot.topLeft()).intersected(m_bounds));
+}
+
 void tcGuiApGraph::setScales(tcGraphAxis* left, tcGraphAxis* right)
 {
     m_leftScale = left;

@@ -68,6 +68,8 @@ public:
     // The controller's dB scales shown while editing curves; borrowed, each may be none.
     void setScales(tcGraphAxis* left, tcGraphAxis* right);
     void setAudioColor(QRgb color) { m_audioColor = color; }
+    // Repaints a part of the plot (plot coordinates), within the graph.
+    void updatePlotPart(const QRect& area);
 
     int mode() const { return m_mode; }
     int channel() const { return m_channel; }

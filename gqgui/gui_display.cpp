@@ -137,8 +137,9 @@ void tcGuiDisplay::showText(const QString& text)
     if (shown == m_shown)
         return;
     m_shown = shown;
+    // The text is drawn inside the bounds alone.
     if (m_visible)
-        update();
+        updateBody();
 }
 
 void tcGuiDisplay::restartMarquee()

@@ -93,6 +93,19 @@ void tcGuiGraph::redraw()
     update();
 }
 
+// The picture is filled with the gutter colour first: an opaque one leaves no pixel of the
+// object's rectangle translucent, whatever is drawn over it.
+bool tcGuiGraph::hidesBeneath(const QRect& rect) const
+{
+    return m_visible && hasDrawableSize() && qAlpha(m_colors.gutterBg) == 255 &&
+           QRect(m_x, m_y, m_width, m_height).contains(rect);
+}
+
+bool tcGuiGraph::hasDrawableSize() const
+{
+    return m_width > 0 && m_height > 0 && m_width <= MAX_SIDE && m_height <= MAX_SIDE;
+}
+
 tcGuiGraphDragger* tcGuiGraph::activeDragger() const
 {
     return nullptr;
@@ -129,8 +142,7 @@ QFont tcGuiGraph::labelFont() const
 void tcGuiGraph::drawPicture()
 {
     m_needsRedraw = false;
-    const bool drawable = m_width > 0 && m_height > 0 && m_width <= MAX_SIDE && m_height <= MAX_SIDE;
-    if (!drawable) {
+    if (!hasDrawableSize()) {
         m_picture = QPixmap();
         return;
     }

@@ -53,6 +53,9 @@ public:
     const tcGraphColors& colors() const { return m_colors; }
     // Marks the off-screen picture for redrawing and repaints the graph.
     void redraw();
+    // True when the graph is shown and its picture paints every pixel of the rectangle
+    // opaquely, so that nothing beneath it can show there.
+    bool hidesBeneath(const QRect& rect) const;
 
     // Skin rectangle of the plot: the object less its gutters. The plot's bottom and right
     // edges are at top + height and left + width, where the axes put their ends.
@@ -82,6 +85,7 @@ protected:
     QRect m_plot;
 
 private:
+    bool hasDrawableSize() const;
     // Draws background, grid, labels and titles into the picture, made at the object's
     // size when that changed; none for an empty or oversized object.
     void drawPicture();

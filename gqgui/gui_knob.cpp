@@ -162,16 +162,17 @@ void tcGuiKnob::followValue()
     m_ringMask = ringMask(m_style, m_value, m_minimum, m_maximum);
 }
 
+// A new value turns the ring, inside the bounds; the caption stays.
 void tcGuiKnob::showValue()
 {
     if (m_visible)
-        update();
+        updateBody();
 }
 
 void tcGuiKnob::applyStep(int step)
 {
     if (store(m_value + step)) {
-        update();
+        updateBody();
         report();
     }
 }

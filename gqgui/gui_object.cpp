@@ -229,7 +229,9 @@ void tcGuiObject::updateCaptionBounds(int alignment)
 
 void tcGuiObject::drawCaption(QPainter& painter, int alignment, int offset)
 {
-    if (m_caption.isEmpty())
+    // A repaint of the bounds alone leaves the caption where it is: laying it out again only
+    // to clip it away would cost as much as drawing it.
+    if (m_caption.isEmpty() || (painter.hasClipping() && !painter.clipBoundingRect().intersects(m_captionBox)))
         return;
     painter.save();
     painter.setTransform(captionTransform(offset), true);
@@ -246,6 +248,12 @@ void tcGuiObject::update()
 {
     if (m_bench)
         m_bench->invalidate(m_bounds.united(m_captionBox));
+}
+
+void tcGuiObject::updateBody()
+{
+    if (m_bench)
+        m_bench->invalidate(m_bounds);
 }
 
 int tcGuiObject::reducedAngle(int angle)

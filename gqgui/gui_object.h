@@ -120,6 +120,9 @@ public:
 
     // Asks the bench to repaint the union of the bounds and the caption box.
     void update();
+    // Asks the bench to repaint the bounds alone: for a change that leaves the caption as
+    // it is (a new value, a new shown text).
+    void updateBody();
 
     const QString& id() const { return m_id.text(); }
     const tcSkinName& name() const { return m_id; }

@@ -13,12 +13,14 @@
 #include "gqgui/gui_radio.h"
 #include "gqgui/gui_slider.h"
 #include "gqgui/gui_value_control.h"
+#include "groups/curve_dragger.h"
 #include "groups/group_host.h"
 #include "model/model_globals.h"
 #include "model/param_map.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -215,14 +217,19 @@ void tcControlGroup::refreshFlowButtons()
 {
 }
 
-void tcControlGroup::paint(QPainter& painter, const QRect& rect)
+void tcControlGroup::paint(QPainter& painter, const QRect& rect, const tcGuiObject* from)
 {
     if (!m_active)
         return;
-    for (const tcControlBinding& binding : m_bindings) {
-        if (binding.object && binding.object->needsPaint(rect)) {
+    auto binding = from ? std::find_if(m_bindings.begin(), m_bindings.end(),
+                                       [from](const tcControlBinding& bound) { return bound.object == from; })
+                        : m_bindings.end();
+    if (binding == m_bindings.end())
+        binding = m_bindings.begin();
+    for (; binding != m_bindings.end(); ++binding) {
+        if (binding->object && binding->object->needsPaint(rect)) {
             painter.save();
-            binding.object->paint(painter);
+            binding->object->paint(painter);
             painter.restore();
         }
     }
@@ -314,6 +321,14 @@ void tcControlGroup::repaintMainGraph() const
 {
     if (tcGuiApGraph* graph = mainGraph())
         graph->update();
+}
+
+void tcControlGroup::repaintCurves(tcCurveDragger* dragger) const
+{
+    if (dragger)
+        dragger->repaintChanges();
+    else
+        repaintMainGraph();
 }
 
 void tcControlGroup::redrawFlowButtons() const

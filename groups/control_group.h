@@ -14,6 +14,7 @@
 class QPainter;
 class QRect;
 class tcGroupHost;
+class tcCurveDragger;
 class tcGuiApGraph;
 class tcGuiButton;
 class tcGuiCheckBox;
@@ -77,8 +78,9 @@ public:
     // Shows each flow button's state again; nothing here.
     virtual void refreshFlowButtons();
 
-    // While active, paints every bound object that meets the rectangle, in list order.
-    void paint(QPainter& painter, const QRect& rect);
+    // While active, paints every bound object that meets the rectangle, in list order;
+    // with from, the bound objects before it are left out (it hides them there).
+    void paint(QPainter& painter, const QRect& rect, const tcGuiObject* from = nullptr);
 
     bool isActive() const { return m_active; }
     // The knob and switch tables of a processing group (empty for the main and system
@@ -127,6 +129,9 @@ protected:
     // Repaints the main graph over its kept picture, when there is one: what a change of
     // a response curve needs, since the picture holds only the grid, labels and titles.
     void repaintMainGraph() const;
+    // After a change of the group's curves: repaints where they changed, or the main graph
+    // without a dragger.
+    void repaintCurves(tcCurveDragger* dragger) const;
     // Has the main group show the flow buttons' states again.
     void redrawFlowButtons() const;
 

@@ -14,6 +14,12 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+// A stroke joins neighbouring columns, so a changed row redraws pixels this far either side.
+constexpr int STROKE_REACH = 2;
+}
 
 tcCurveDragger::tcCurveDragger(tcGuiApGraph* graph, tcControlGroup& group, tcGraphAxis& scale)
     : tcGuiGraphDragger(graph), m_group(group), m_scale(scale)
@@ -65,6 +71,19 @@ bool tcCurveDragger::store(bool& field, bool value)
     return true;
 }
 
+tcCurveDragger::tcRepaintBatch::tcRepaintBatch(tcCurveDragger& dragger) : m_dragger(dragger)
+{
+    m_dragger.m_repaintsHeld = true;
+    m_dragger.m_repaintWanted = false;
+}
+
+tcCurveDragger::tcRepaintBatch::~tcRepaintBatch()
+{
+    m_dragger.m_repaintsHeld = false;
+    if (std::exchange(m_dragger.m_repaintWanted, false))
+        m_dragger.repaintChanges();
+}
+
 int tcCurveDragger::onRightPress(int x, int y)
 {
     return unitIsLocal() ? 0 : tcGuiGraphDragger::onRightPress(x, y);
@@ -76,6 +95,43 @@ void tcCurveDragger::ensureCurves()
         return;
     computeCurves();
     m_dirty = false;
+}
+
+void tcCurveDragger::noteHandlesDrawn()
+{
+    m_handlesShown = editable() ? handleMarks() : QRegion();
+}
+
+// The curves are computed now rather than at the paint, so that the columns they changed in
+// are known; with the handles that moved, where the screen shows them and where they go,
+// they make the one rectangle repainted (a single pass over the graph). Between two paints
+// every change comes here or repaints the whole graph, so the rows compared with are never
+// newer than the screen.
+void tcCurveDragger::repaintChanges()
+{
+    tcGuiApGraph* shown = graph();
+    if (!shown)
+        return;
+    if (m_repaintsHeld) {
+        m_repaintWanted = true;
+        return;
+    }
+    if (shown->dragger() != this || !curvesShown()) {
+        shown->update();
+        return;
+    }
+    m_changedFirst = INT_MAX;
+    m_changedLast = -1;
+    ensureCurves();
+    const QRect columns = m_changedFirst <= m_changedLast
+                              ? QRect(m_changedFirst - STROKE_REACH, 0,
+                                      m_changedLast - m_changedFirst + 1 + 2 * STROKE_REACH, 1)
+                              : QRect();
+    // Marks that stay where they are drop out; a moved one counts where it was and is.
+    const QRegion marks = m_handlesShown.xored(editable() ? handleMarks() : QRegion());
+    const QRect changed = columns.united(marks.boundingRect());
+    if (!changed.isEmpty())
+        shown->updatePlotPart(QRect(changed.left(), 0, changed.width(), plotHeight() + 1));
 }
 
 bool tcCurveDragger::curvesShown() const
@@ -114,6 +170,11 @@ QRect tcCurveDragger::handleAround(const QPoint& centre)
     return QRect(centre.x() - HANDLE_REACH, centre.y() - HANDLE_REACH, 2 * HANDLE_REACH, 2 * HANDLE_REACH);
 }
 
+QRect tcCurveDragger::crossAround(const QPoint& centre)
+{
+    return QRect(centre.x() - HANDLE_REACH, centre.y() - HANDLE_REACH, 2 * HANDLE_REACH + 1, 2 * HANDLE_REACH + 1);
+}
+
 int tcCurveDragger::applyValue(int knobId, quint16 param, float value)
 {
     const tcParamMap* map = liveMap();
@@ -143,20 +204,31 @@ float tcCurveDragger::parameterValue(quint16 param)
     return map ? map->getFloat(param) : 0.0f;
 }
 
-void tcCurveDragger::toRows(std::span<const float> values, QPolygon& rows, float offset) const
+void tcCurveDragger::toRows(std::span<const float> values, std::vector<int>& rows, float offset)
 {
-    rows.resize(qsizetype(values.size()));
-    for (size_t i = 0; i < values.size(); ++i)
-        rows[qsizetype(i)] = QPoint(int(i), rowOf(values[i] + offset));
+    m_newRows.resize(values.size());
+    m_scale.pixelsOf(values, offset, m_newRows);
+    if (rows.size() != m_newRows.size()) {
+        m_changedFirst = 0;
+        m_changedLast = std::max(m_changedLast, int(m_newRows.size()) - 1);
+    } else {
+        const auto first = std::mismatch(rows.begin(), rows.end(), m_newRows.begin()).first;
+        if (first != rows.end()) {
+            const auto last = std::mismatch(rows.rbegin(), rows.rend(), m_newRows.rbegin()).first;
+            m_changedFirst = std::min(m_changedFirst, int(first - rows.begin()));
+            m_changedLast = std::max(m_changedLast, int(rows.rend() - last) - 1);
+        }
+    }
+    rows.swap(m_newRows);
 }
 
-void tcCurveDragger::toStroke(std::span<const float> values, QPolygon& stroke, float offset) const
+void tcCurveDragger::toStroke(std::span<const int> rows, QPolygon& stroke)
 {
     // Capacity is kept, so a drag does not allocate.
     stroke.clear();
     int step = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const QPoint point(int(i), rowOf(values[i] + offset));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QPoint point(int(i), rows[i]);
         const int rise = stroke.isEmpty() ? 0 : point.y() - stroke.last().y();
         // The last point stays in the column before this one: it is dropped when the step
         // into it and the step out of it are the same.
@@ -176,16 +248,15 @@ QRgb tcCurveDragger::skinColor(const char* name, QRgb fallback) const
     return found ? *found : fallback;
 }
 
-void tcCurveDragger::paintFillColumns(QPainter& painter, const QPolygon& curve, int baseRow, QRgb color) const
+void tcCurveDragger::paintFillColumns(QPainter& painter, std::span<const int> rows, int baseRow, QRgb color) const
 {
     const QColor fill = QColor::fromRgba(color);
-    for (qsizetype first = 0; first < curve.size();) {
-        const int row = curve[first].y();
-        qsizetype last = first;
-        while (last + 1 < curve.size() && curve[last + 1].y() == row)
+    for (size_t first = 0; first < rows.size();) {
+        const int row = rows[first];
+        size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == row)
             ++last;
-        painter.fillRect(QRect(QPoint(curve[first].x(), std::min(row, baseRow)),
-                               QPoint(curve[last].x(), std::max(row, baseRow))),
+        painter.fillRect(QRect(QPoint(int(first), std::min(row, baseRow)), QPoint(int(last), std::max(row, baseRow))),
                          fill);
         first = last + 1;
     }

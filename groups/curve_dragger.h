@@ -3,12 +3,14 @@
 #include "gqgui/graph_dragger.h"
 
 #include <QPolygon>
+#include <QRect>
+#include <QRegion>
 #include <QRgb>
 
+#include <climits>
 #include <span>
 #include <vector>
 
-class QRect;
 class tcControlGroup;
 class tcGraphAxis;
 
@@ -35,6 +37,10 @@ public:
     int onRightPress(int x, int y) override;
 
     bool isDirty() const { return m_dirty; }
+    // Brings the curves up to date and repaints the part of the graph where they or the
+    // handles changed: the plot's full height over those columns. The whole graph while it
+    // shows other curves or none.
+    void repaintChanges();
     // The frequency of each plot column.
     std::span<const float> frequencies() const { return m_frequencies; }
 
@@ -45,6 +51,23 @@ protected:
     virtual void computeCurves() = 0;
     // Places the handle rectangles from the state.
     virtual void placeHandles() = 0;
+    // The pixels paintHandles draws with the current state, a rectangle per mark (plot
+    // coordinates).
+    virtual QRegion handleMarks() const = 0;
+
+    // Holds repaintChanges back while it lives and makes one repaint at its end, when one
+    // was asked for: a drag that turns two knobs computes the curves once.
+    class tcRepaintBatch
+    {
+    public:
+        explicit tcRepaintBatch(tcCurveDragger& dragger);
+        ~tcRepaintBatch();
+        tcRepaintBatch(const tcRepaintBatch&) = delete;
+        tcRepaintBatch& operator=(const tcRepaintBatch&) = delete;
+
+    private:
+        tcCurveDragger& m_dragger;
+    };
 
     // Sizes the buffers for the plot and computes the curves and handles; the subclass's
     // constructor calls it once its state is set.
@@ -56,6 +79,8 @@ protected:
     bool store(bool& field, bool value);
     // Recomputes the curves when they are dirty; every paint layer calls it first.
     void ensureCurves();
+    // paintHandles calls it first: the handles on the screen are now those of the state.
+    void noteHandlesDrawn();
 
     tcControlGroup& group() const { return m_group; }
     tcGraphAxis& scale() const { return m_scale; }
@@ -75,6 +100,8 @@ protected:
     static int rowOn(const tcGraphAxis& scale, float dB);
     // The 8 x 8 handle centred on a point.
     static QRect handleAround(const QPoint& centre);
+    // The pixels of a cross (or any mark of the same reach) drawn on a point.
+    static QRect crossAround(const QPoint& centre);
 
     // Applies a value to a parameter the way a knob would: the value's table position
     // (or, for the bandwidth drag, a position) clamped to the parameter's bounds goes
@@ -85,11 +112,13 @@ protected:
     // The parameter's float value in the live map (0 without one).
     static float parameterValue(quint16 param);
 
-    // Fills rows with point i at (i, row of values[i] + offset).
-    void toRows(std::span<const float> values, QPolygon& rows, float offset = 0.0f) const;
-    // Fills stroke with the same curve as a polyline through the columns where it bends: a
-    // point midway between two equal steps lies on their line and draws no other pixels.
-    void toStroke(std::span<const float> values, QPolygon& stroke, float offset = 0.0f) const;
+    // Fills rows with the row of values[i] + offset for each column i (rows keeps the
+    // values' size), noting the columns whose row changed for repaintChanges.
+    void toRows(std::span<const float> values, std::vector<int>& rows, float offset = 0.0f);
+    // Fills stroke with the curve through those rows as a polyline through the columns where
+    // it bends: a point midway between two equal steps lies on their line and draws no
+    // other pixels.
+    static void toStroke(std::span<const int> rows, QPolygon& stroke);
 
     // The skin's colour of that name, or the fallback when the skin lacks it.
     QRgb skinColor(const char* name, QRgb fallback) const;
@@ -98,7 +127,7 @@ protected:
     // equal height side by side fill one rectangle); a curve joined point to point; a +-4
     // pixel cross. Each layer clips to the plot first, since the graph's clip is its whole
     // rectangle and its gutters carry the labels.
-    void paintFillColumns(QPainter& painter, const QPolygon& curve, int baseRow, QRgb color) const;
+    void paintFillColumns(QPainter& painter, std::span<const int> rows, int baseRow, QRgb color) const;
     void paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const;
     void paintCross(QPainter& painter, const QPoint& centre, QRgb color) const;
     void clipToPlot(QPainter& painter) const;
@@ -106,6 +135,14 @@ protected:
 private:
     tcControlGroup& m_group;
     tcGraphAxis& m_scale;
+    // The span of columns whose rows changed since repaintChanges last repainted them (none
+    // while first > last), the handles the screen shows, and room for new rows.
+    int m_changedFirst = INT_MAX;
+    int m_changedLast = -1;
+    QRegion m_handlesShown;
+    bool m_repaintsHeld = false;
+    bool m_repaintWanted = false;
+    std::vector<int> m_newRows;
     std::vector<float> m_frequencies;
     bool m_dirty = true;
 };

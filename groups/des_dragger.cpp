@@ -73,8 +73,9 @@ void tcDESDragger::computeCurves()
         m_band[i] = deEsserResponse(hz[i], m_frequency);
         m_sum[i] = m_enabled ? m_band[i] : OUT_LEVEL_DB;
     }
-    toStroke(m_band, m_bandStroke, BAND_LIFT_DB);
+    toRows(m_band, m_bandRows, BAND_LIFT_DB);
     toRows(m_sum, m_sumRows, BAND_LIFT_DB);
+    toStroke(m_bandRows, m_bandStroke);
 }
 
 QPoint tcDESDragger::handleCentre() const
@@ -85,6 +86,11 @@ QPoint tcDESDragger::handleCentre() const
 void tcDESDragger::placeHandles()
 {
     m_handle = handleAround(handleCentre());
+}
+
+QRegion tcDESDragger::handleMarks() const
+{
+    return crossAround(handleCentre());
 }
 
 int tcDESDragger::reductionShift() const
@@ -110,6 +116,7 @@ void tcDESDragger::paintCurves(QPainter& painter)
 void tcDESDragger::paintHandles(QPainter& painter)
 {
     ensureCurves();
+    noteHandlesDrawn();
     if (!editable())
         return;
     clipToPlot(painter);

@@ -56,6 +56,7 @@ protected:
     void resizeCurves(int points) override;
     void computeCurves() override;
     void placeHandles() override;
+    QRegion handleMarks() const override;
 
 private:
     QPoint handleCentre() const;
@@ -75,6 +76,7 @@ private:
     QRgb m_fillColor;
     std::vector<float> m_band;
     std::vector<float> m_sum;
+    std::vector<int> m_bandRows;
+    std::vector<int> m_sumRows;
     QPolygon m_bandStroke;
-    QPolygon m_sumRows;
 };

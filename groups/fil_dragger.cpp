@@ -53,9 +53,11 @@ void tcFILDragger::computeCurves()
         m_lpfCurve[i] = lowPassResponse(hz[i], m_lpf);
         m_sum[i] = m_enabled ? m_hpfCurve[i] + m_lpfCurve[i] : 0.0f;
     }
-    toStroke(m_hpfCurve, m_hpfStroke);
-    toStroke(m_lpfCurve, m_lpfStroke);
+    toRows(m_hpfCurve, m_hpfRows);
+    toRows(m_lpfCurve, m_lpfRows);
     toRows(m_sum, m_sumRows);
+    toStroke(m_hpfRows, m_hpfStroke);
+    toStroke(m_lpfRows, m_lpfStroke);
 }
 
 QPoint tcFILDragger::hpfCentre() const
@@ -72,6 +74,11 @@ void tcFILDragger::placeHandles()
 {
     m_hpfHandle = handleAround(hpfCentre());
     m_lpfHandle = handleAround(lpfCentre());
+}
+
+QRegion tcFILDragger::handleMarks() const
+{
+    return QRegion(crossAround(hpfCentre())) + crossAround(lpfCentre());
 }
 
 void tcFILDragger::paintFill(QPainter& painter)
@@ -94,6 +101,7 @@ void tcFILDragger::paintCurves(QPainter& painter)
 void tcFILDragger::paintHandles(QPainter& painter)
 {
     ensureCurves();
+    noteHandlesDrawn();
     if (!editable())
         return;
     clipToPlot(painter);

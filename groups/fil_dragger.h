@@ -45,6 +45,7 @@ protected:
     void resizeCurves(int points) override;
     void computeCurves() override;
     void placeHandles() override;
+    QRegion handleMarks() const override;
 
 private:
     QPoint hpfCentre() const;
@@ -67,7 +68,9 @@ private:
     std::vector<float> m_hpfCurve;
     std::vector<float> m_lpfCurve;
     std::vector<float> m_sum;
+    std::vector<int> m_hpfRows;
+    std::vector<int> m_lpfRows;
+    std::vector<int> m_sumRows;
     QPolygon m_hpfStroke;
     QPolygon m_lpfStroke;
-    QPolygon m_sumRows;
 };

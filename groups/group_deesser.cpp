@@ -59,7 +59,7 @@ void tcControlGroupDeEsser::setKnob(int knobId, quint32 position)
         return;
     if (m_dragger)
         m_dragger->setFrequency(liveMap()->getFloat(PARAM_DEESSER_FREQ));
-    repaintMainGraph();
+    repaintCurves(m_dragger.get());
 }
 
 void tcControlGroupDeEsser::setSwitch(int boxId, bool state)
@@ -69,7 +69,7 @@ void tcControlGroupDeEsser::setSwitch(int boxId, bool state)
     if (boxId == OBJ_DEES_ENABLE) {
         if (m_dragger)
             m_dragger->setEnabled(liveMap()->getBool(PARAM_DEESSER_IN));
-        repaintMainGraph();
+        repaintCurves(m_dragger.get());
     }
     redrawFlowButtons();
 }

@@ -64,7 +64,7 @@ void tcControlGroupInput::setKnob(int knobId, quint32 position)
         else
             m_filterDragger->setLpfFrequency(hz);
     }
-    repaintMainGraph();
+    repaintCurves(m_filterDragger.get());
 }
 
 void tcControlGroupInput::setSwitch(int boxId, bool state)
@@ -74,7 +74,7 @@ void tcControlGroupInput::setSwitch(int boxId, bool state)
     if (boxId == OBJ_FILT_ENABLE) {
         if (m_filterDragger)
             m_filterDragger->setEnabled(liveMap()->getBool(PARAM_FILTER_IN));
-        repaintMainGraph();
+        repaintCurves(m_filterDragger.get());
     }
     redrawFlowButtons();
 }

@@ -87,7 +87,7 @@ void tcControlGroupParametric::setKnob(int knobId, quint32 position)
                 (m_dragger.get()->*feed.set)(feed.index, liveMap()->getFloat(row->param));
         }
     }
-    repaintMainGraph();
+    repaintCurves(m_dragger.get());
 }
 
 void tcControlGroupParametric::setSwitch(int boxId, bool state)
@@ -97,7 +97,7 @@ void tcControlGroupParametric::setSwitch(int boxId, bool state)
     if (boxId == OBJ_EQ_ENABLE) {
         if (m_dragger)
             m_dragger->setEnabled(liveMap()->getBool(PARAM_EQ_IN));
-        repaintMainGraph();
+        repaintCurves(m_dragger.get());
     }
     redrawFlowButtons();
 }

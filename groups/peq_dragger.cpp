@@ -179,13 +179,15 @@ void tcPEQDragger::resizeCurves(int points)
     m_sum.assign(size_t(points), 0.0f);
 }
 
-float tcPEQDragger::response(const tcBand& band, float hz, int index) const
+void tcPEQDragger::computeBand(tcBand& band, int index)
 {
+    const std::span<const float> hz = frequencies();
     if (isPeak(index))
-        return peakResponse(hz, band.frequency, band.bandwidth, band.lift);
-    if (index == LOW_SHELF)
-        return lowShelfResponse(hz, band.frequency, band.lift);
-    return highShelfResponse(hz, band.frequency, band.lift);
+        peakResponses(hz, band.frequency, band.bandwidth, band.lift, band.curve);
+    else if (index == LOW_SHELF)
+        lowShelfResponses(hz, band.frequency, band.lift, band.curve);
+    else
+        highShelfResponses(hz, band.frequency, band.lift, band.curve);
 }
 
 // Peaks, then the low and the high shelf: each band's curve and stroke (computed again only
@@ -195,13 +197,12 @@ float tcPEQDragger::response(const tcBand& band, float hz, int index) const
 void tcPEQDragger::computeCurves()
 {
     std::fill(m_sum.begin(), m_sum.end(), 0.0f);
-    const std::span<const float> hz = frequencies();
     for (int index = 0; index < BANDS; ++index) {
         tcBand& band = m_bands[size_t(index)];
         if (band.stale) {
-            for (size_t i = 0; i < hz.size(); ++i)
-                band.curve[i] = response(band, hz[i], index);
-            toStroke(band.curve, band.stroke);
+            computeBand(band, index);
+            toRows(band.curve, band.rows);
+            toStroke(band.rows, band.stroke);
             band.stale = false;
         }
         if (m_enabled)
@@ -234,6 +235,18 @@ void tcPEQDragger::placeHandles()
     m_bandwidthHandle = QRect(x, top, 2 * HANDLE_REACH, BANDWIDTH_HANDLE_HEIGHT);
 }
 
+QRegion tcPEQDragger::handleMarks() const
+{
+    QRegion area;
+    for (const tcBand& band : m_bands)
+        area += crossAround(handleCentre(band));
+    if (isPeak(m_selected)) {
+        const tcBand& band = m_bands[size_t(m_selected)];
+        area += crossAround(QPoint(columnOf(band.frequency), bandwidthRow(band)));
+    }
+    return area;
+}
+
 void tcPEQDragger::paintFill(QPainter& painter)
 {
     ensureCurves();
@@ -254,6 +267,7 @@ void tcPEQDragger::paintCurves(QPainter& painter)
 void tcPEQDragger::paintHandles(QPainter& painter)
 {
     ensureCurves();
+    noteHandlesDrawn();
     if (!editable())
         return;
     clipToPlot(painter);
@@ -332,6 +346,7 @@ int tcPEQDragger::onDrag(int dx, int dy)
 // band takes the stored parameter's value itself.
 int tcPEQDragger::dragMove(tcBand& band)
 {
+    const tcRepaintBatch batch(*this);
     const int byFrequency = applyValue(band.ids.frequencyKnob, band.ids.frequencyParam, frequencyAt(m_dragAt.x()));
     if (byFrequency)
         storeBand(m_selected, &tcBand::frequency, parameterValue(band.ids.frequencyParam));

@@ -95,6 +95,7 @@ protected:
     void resizeCurves(int points) override;
     void computeCurves() override;
     void placeHandles() override;
+    QRegion handleMarks() const override;
 
 private:
     struct tcBand
@@ -106,6 +107,7 @@ private:
         QRgb color = 0xFFFFFFFF;
         QRect handle;
         std::vector<float> curve;
+        std::vector<int> rows;
         QPolygon stroke;
         // The curve's values and stroke wait for recomputing: only a band that changed is
         // computed again.
@@ -115,7 +117,8 @@ private:
     static bool isPeak(int band) { return band >= 0 && band < PEAKS; }
     // Stores a value of the band; a change marks its curve stale.
     void storeBand(int band, float tcBand::*field, float value);
-    float response(const tcBand& band, float hz, int index) const;
+    // The band's curve at every column.
+    void computeBand(tcBand& band, int index);
     QPoint handleCentre(const tcBand& band) const;
     // The row of the bandwidth marker: 2 dB below the lift, or above it for a cut.
     int bandwidthRow(const tcBand& band) const;
@@ -132,7 +135,7 @@ private:
     QRect m_bandwidthHandle;
     QRgb m_fillColor;
     std::vector<float> m_sum;
-    QPolygon m_sumRows;
+    std::vector<int> m_sumRows;
     std::unique_ptr<QMenu> m_menu;
     std::array<QAction*, BANDS> m_actions{};
 };

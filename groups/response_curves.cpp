@@ -1,5 +1,6 @@
 #include "groups/response_curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -35,6 +36,78 @@ float filterSection(float u)
     return toDb(1.0f / std::sqrt(u2 * u2 + FILTER_SQUARE_TERM * u2 + 1.0f));
 }
 
+// Each EQ band in two steps, what depends on the band and the response at one frequency,
+// shared by the one-point and the whole-axis forms so that both give the same values.
+struct tcPeak
+{
+    float a;
+    float x;
+    float fc;
+};
+
+tcPeak peakOf(float fc, float bandwidth, float lift)
+{
+    const float a = amplitude(lift);
+    return {a, lift < 0.0f ? a / bandwidth : 1.0f / bandwidth, fc};
+}
+
+float peakMagnitude(const tcPeak& peak, float f)
+{
+    const float r = f / peak.fc;
+    const float t = r - 1.0f / r;
+    // H = 1 + (A - 1) / (1 + jxt): with m = 1 / sqrt(1 + x²t²) and phi = atan(-xt),
+    // m cos(phi) = m² and m sin(phi) = -xt m², so no angle needs computing.
+    const float m2 = 1.0f / (1.0f + peak.x * peak.x * t * t);
+    const float re = 1.0f + (peak.a - 1.0f) * m2;
+    const float im = -(peak.a - 1.0f) * peak.x * t * m2;
+    return std::sqrt(re * re + im * im);
+}
+
+float peakAt(const tcPeak& peak, float f)
+{
+    return toDb(peakMagnitude(peak, f));
+}
+
+struct tcShelf
+{
+    float a;
+    float spread;
+};
+
+tcShelf lowShelfOf(float fc, float lift)
+{
+    const float a = amplitude(lift);
+    const float corner = lift < 0.0f ? fc / a : fc;
+    return {a, LOW_SHELF_SPREAD * corner};
+}
+
+tcShelf highShelfOf(float fc, float lift)
+{
+    const float a = amplitude(lift);
+    const float corner = lift < 0.0f ? fc * a : fc;
+    return {a, HIGH_SHELF_SPREAD * corner};
+}
+
+float lowShelfAt(const tcShelf& shelf, float f)
+{
+    const std::complex<float> s(0.0f, f / shelf.spread);
+    return toDb(std::abs(1.0f + (shelf.a - 1.0f) / (1.0f + s)));
+}
+
+float highShelfAt(const tcShelf& shelf, float f)
+{
+    const std::complex<float> s(0.0f, f / shelf.spread);
+    return toDb(std::abs(1.0f + (shelf.a - 1.0f) * s / (1.0f + s)));
+}
+
+template <typename Band, typename At>
+void fillResponses(std::span<const float> points, const Band& band, At at, std::span<float> out)
+{
+    const size_t count = std::min(points.size(), out.size());
+    for (size_t i = 0; i < count; ++i)
+        out[i] = at(band, points[i]);
+}
+
 } // namespace
 
 void curveFrequencies(std::span<float> points)
@@ -48,32 +121,36 @@ void curveFrequencies(std::span<float> points)
 
 float peakResponse(float f, float fc, float bandwidth, float lift)
 {
-    const float a = amplitude(lift);
-    const float x = lift < 0.0f ? a / bandwidth : 1.0f / bandwidth;
-    const float r = f / fc;
-    const float t = r - 1.0f / r;
-    // H = 1 + (A - 1) / (1 + jxt): with m = 1 / sqrt(1 + x²t²) and phi = atan(-xt),
-    // m cos(phi) = m² and m sin(phi) = -xt m², so no angle needs computing.
-    const float m2 = 1.0f / (1.0f + x * x * t * t);
-    const float re = 1.0f + (a - 1.0f) * m2;
-    const float im = -(a - 1.0f) * x * t * m2;
-    return toDb(std::sqrt(re * re + im * im));
+    return peakAt(peakOf(fc, bandwidth, lift), f);
 }
 
 float lowShelfResponse(float f, float fc, float lift)
 {
-    const float a = amplitude(lift);
-    const float corner = lift < 0.0f ? fc / a : fc;
-    const std::complex<float> s(0.0f, f / (LOW_SHELF_SPREAD * corner));
-    return toDb(std::abs(1.0f + (a - 1.0f) / (1.0f + s)));
+    return lowShelfAt(lowShelfOf(fc, lift), f);
 }
 
 float highShelfResponse(float f, float fc, float lift)
 {
-    const float a = amplitude(lift);
-    const float corner = lift < 0.0f ? fc * a : fc;
-    const std::complex<float> s(0.0f, f / (HIGH_SHELF_SPREAD * corner));
-    return toDb(std::abs(1.0f + (a - 1.0f) * s / (1.0f + s)));
+    return highShelfAt(highShelfOf(fc, lift), f);
+}
+
+// The magnitudes first, in a loop without calls that the compiler turns into vector
+// arithmetic (the same operations, so the same values), then the logarithms.
+void peakResponses(std::span<const float> points, float fc, float bandwidth, float lift, std::span<float> out)
+{
+    fillResponses(points, peakOf(fc, bandwidth, lift), peakMagnitude, out);
+    for (float& value : out.first(std::min(points.size(), out.size())))
+        value = toDb(value);
+}
+
+void lowShelfResponses(std::span<const float> points, float fc, float lift, std::span<float> out)
+{
+    fillResponses(points, lowShelfOf(fc, lift), lowShelfAt, out);
+}
+
+void highShelfResponses(std::span<const float> points, float fc, float lift, std::span<float> out)
+{
+    fillResponses(points, highShelfOf(fc, lift), highShelfAt, out);
 }
 
 float highPassResponse(float f, float fc)

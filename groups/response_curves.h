@@ -21,3 +21,9 @@ float highPassResponse(float f, float fc);
 float lowPassResponse(float f, float fc);
 // The de-esser's band, 0 dB at its frequency.
 float deEsserResponse(float f, float fc);
+
+// The EQ's responses at every point of a frequency axis, into out (as long as points): the
+// same values as above, with what depends on the band alone worked out once.
+void peakResponses(std::span<const float> points, float fc, float bandwidth, float lift, std::span<float> out);
+void lowShelfResponses(std::span<const float> points, float fc, float lift, std::span<float> out);
+void highShelfResponses(std::span<const float> points, float fc, float lift, std::span<float> out);

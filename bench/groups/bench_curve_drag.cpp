@@ -3,9 +3,9 @@
 //  - one drag event on an EQ handle (knobs moved, curves recomputed, graph repainted,
 //    parameters sent) beside one full paint of the panel, medians over one series where
 //    the two take turns, both repainted the same way (an update posted, then processed);
-//    the event split into its input and its repaint, the repaint into the graph's own
-//    paint and the rest; the area the drag repainted beside the graph plus the moved
-//    knobs and displays;
+//    the event split into its input and its repaint; beside it the whole graph object's
+//    paint, a repaint of one pixel and of the moved knobs and displays alone; the area the
+//    drag repainted beside the graph plus the moved knobs and displays;
 //  - recomputing the four bands and the sum for the plot's width beside painting the
 //    curves.
 //   bench_curve_drag [EVENTS]
@@ -168,6 +168,21 @@ std::vector<double> timeGraphPaints(tcGuiApGraph& graph, int paints)
     return times;
 }
 
+// The window repainted over a region alone, the way a drag event's repaint is made: what a
+// repaint costs whatever it draws (one pixel), and the moved knobs and displays alone.
+std::vector<double> timeRegionRepaints(XR9Widget& window, const QRegion& region, int paints)
+{
+    std::vector<double> times;
+    for (int i = 0; i < paints; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.update(region);
+        QCoreApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
 // Painting the curves with all four bands and the sum recomputed first (a value of each
 // changed), and without.
 void timeCurves(tcPEQDragger& eq, const QSize& size, int rounds)
@@ -231,8 +246,8 @@ int main(int argc, char* argv[])
     const QRegion& painted = series.painted;
     const double drag = median(series.events);
     const double full = median(series.fullPaints);
-    const QRegion allowed =
-        QRegion(graph->bounds()) + boundsOf(window, {"PEQ2_F_KNOB", "PEQ2_F_DSPY", "PEQ2_L_KNOB", "PEQ2_L_DSPY"});
+    const QRegion moved = boundsOf(window, {"PEQ2_F_KNOB", "PEQ2_F_DSPY", "PEQ2_L_KNOB", "PEQ2_L_DSPY"});
+    const QRegion allowed = QRegion(graph->bounds()) + moved;
     const double graphChanged = median(timeGraphObject(window, *graph, *eq, true, events));
     const double graphUnchanged = median(timeGraphObject(window, *graph, *eq, false, events));
     const double repaint = median(series.repaints);
@@ -240,14 +255,18 @@ int main(int argc, char* argv[])
                 "paints in turns with them\n",
                 events, series.fullPaints.size());
     std::printf("one drag event:     %8.3f ms (median)\n", drag);
-    std::printf("  input:            %8.3f ms (mouse to knobs and displays, curves marked, parameters queued)\n",
+    std::printf("  input:            %8.3f ms (mouse to knobs and displays, the changed band and the sum "
+                "recomputed, parameters queued)\n",
                 median(series.inputs));
-    std::printf("  repaint:          %8.3f ms (the graph and the moved knobs and displays)\n", repaint);
-    std::printf("    graph object:   %8.3f ms (one band recomputed; %.3f ms with nothing changed)\n", graphChanged,
-                graphUnchanged);
-    std::printf("    the rest:       %8.3f ms (background beneath, knobs, displays, captions; repaint less graph)\n",
-                repaint - graphChanged);
+    std::printf("  repaint:          %8.3f ms (the columns of the graph that changed, the moved knobs and displays)\n",
+                repaint);
+    std::printf("whole graph object: %8.3f ms (painted with one band recomputed; %.3f ms with nothing changed)\n",
+                graphChanged, graphUnchanged);
     std::printf("one full paint:     %8.3f ms (median, %d x %d)\n", full, window.width(), window.height());
+    std::printf("any repaint:        %8.3f ms (median, one pixel of the background)\n",
+                median(timeRegionRepaints(window, QRegion(0, 0, 1, 1), events / 4)));
+    std::printf("knobs and displays: %8.3f ms (median, the moved two of each alone, with their captions)\n",
+                median(timeRegionRepaints(window, moved, events / 4)));
     std::printf("graph repaint only: %8.3f ms (median, curves unchanged)\n", median(timeGraphPaints(*graph, events / 4)));
     std::printf("ratio:              %8.1f %% (goal <= 10 %%: %s)\n", 100.0 * drag / full,
                 drag <= 0.1 * full ? "met" : "not met");

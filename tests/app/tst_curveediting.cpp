@@ -9,6 +9,7 @@
 #include "gqgui/gui_checkbox.h"
 #include "gqgui/gui_knob.h"
 #include "groups/des_dragger.h"
+#include "groups/fil_dragger.h"
 #include "groups/peq_dragger.h"
 #include "link/meter_iface.h"
 #include "model/device_globals.h"
@@ -24,6 +25,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -68,6 +72,48 @@ void sendMeterDatagram(const char* address, uint16_t port, uint8_t stream, uint8
     ::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&at), sizeof at);
     ::close(fd);
 }
+
+// Stands in for the window's backing store: a picture that every repaint the window gets
+// paints into, rectangle by rectangle as the window paints, so that whatever a repaint
+// left out stays on it as it would stay on the screen.
+class tcScreenWatch : public QObject
+{
+public:
+    explicit tcScreenWatch(XR9Widget& window) : screen(fullPaint(window)), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    // The whole window painted afresh.
+    static QImage fullPaint(XR9Widget& window)
+    {
+        QImage image(window.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        window.xr9Bench()->paint(painter, window.rect());
+        return image;
+    }
+
+    QImage screen;
+    // Everything repainted since the watch began.
+    QRegion repainted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QRegion region = static_cast<QPaintEvent*>(event)->region();
+        QPainter painter(&screen);
+        for (const QRect& rect : region)
+            m_window.xr9Bench()->paint(painter, rect);
+        repainted += region;
+        return false;
+    }
+
+private:
+    XR9Widget& m_window;
+};
 
 } // namespace
 
@@ -207,6 +253,62 @@ private slots:
         // Drawn last, its handle's cross shows over everything at its top arm.
         const QImage shot = window->grab().toImage();
         QCOMPARE(shot.pixel(inWindow(*window, centre(eq->handle(2)) - QPoint(0, 4))), LO_SHELF_COLOR);
+    }
+
+    // A drag repaints only where the curves, the handles, the knobs and the displays changed:
+    // after each step the panel shows what a full paint draws, and a small peak drag leaves
+    // part of the graph alone.
+    void aDragRepaintsNoLessThanChanged_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("flowButton");
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<bool>("partOfTheGraph");
+        QTest::newRow("EQ peak") << QByteArray("127.0.0.190") << QByteArray("FLOW_PEQ") << "peak" << true;
+        QTest::newRow("EQ bandwidth") << QByteArray("127.0.0.191") << QByteArray("FLOW_PEQ") << "bandwidth" << false;
+        QTest::newRow("EQ high shelf") << QByteArray("127.0.0.192") << QByteArray("FLOW_PEQ") << "shelf" << false;
+        QTest::newRow("high-pass") << QByteArray("127.0.0.193") << QByteArray("FLOW_INPUT") << "hpf" << false;
+        QTest::newRow("de-esser") << QByteArray("127.0.0.194") << QByteArray("FLOW_DEESSER") << "deesser" << false;
+    }
+    void aDragRepaintsNoLessThanChanged()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, flowButton);
+        QFETCH(QString, handle);
+        QFETCH(bool, partOfTheGraph);
+        auto* dragger = startEditing<tcCurveDragger>(address.constData(), flowButton.constData());
+        QVERIFY(dragger);
+        XR9Widget& window = *m_window;
+        auto* eq = qobject_cast<tcPEQDragger*>(dragger);
+        // The band is chosen first: choosing one redraws the whole graph.
+        if (handle == QLatin1String("bandwidth"))
+            eq->selectBand(0);
+        else if (handle == QLatin1String("peak"))
+            eq->selectBand(1);
+        QCoreApplication::processEvents();
+        const QRect grip = handle == QLatin1String("peak")        ? eq->handle(1)
+                           : handle == QLatin1String("bandwidth") ? eq->bandwidthHandle()
+                           : handle == QLatin1String("shelf")     ? eq->handle(tcPEQDragger::HIGH_SHELF)
+                           : handle == QLatin1String("hpf")       ? qobject_cast<tcFILDragger*>(dragger)->hpfHandle()
+                                                                  : qobject_cast<tcDESDragger*>(dragger)->handle();
+        tcScreenWatch watch(window);
+        QPoint at = inWindow(window, centre(grip));
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at);
+        QRegion firstStep;
+        for (const QPoint& step : {QPoint(6, -3), QPoint(-2, 1), QPoint(-25, 12), QPoint(40, -9)}) {
+            at += step;
+            QTest::mouseMove(&window, at);
+            QCoreApplication::processEvents();
+            QCOMPARE(watch.screen, tcScreenWatch::fullPaint(window));
+            if (firstStep.isEmpty())
+                firstStep = watch.repainted;
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.screen, tcScreenWatch::fullPaint(window));
+        QVERIFY(!firstStep.intersected(graph(window)->bounds()).isEmpty());
+        if (partOfTheGraph)
+            QVERIFY(!QRegion(graph(window)->bounds()).subtracted(firstStep).isEmpty());
     }
 
     // In local mode the handles go, and a press on one is refused with the warning and

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 class tst_GraphAxis : public QObject
 {
@@ -91,6 +93,47 @@ private slots:
         QCOMPARE(log.pixelOf(std::nan("")), 0);
         const tcGraphAxis linear(QString(), 0, tcGraphAxis::LINEAR, tcGraphAxis::VERTICAL, 200, -50.0f, 0.0f);
         QVERIFY(linear.pixelOf(1e30) < -1000);
+    }
+
+    // A curve's rows at once are the pixels one value at a time gives, halves rounded away
+    // from zero on both sides, off the scale, not a number and axes without extent alike.
+    void curveRowsAtOnceMatchOneByOne_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<float>("minimum");
+        QTest::addColumn<float>("maximum");
+        QTest::addColumn<float>("offset");
+        // 0 dB on a 215-pixel -15..+15 scale is 107.5 pixels from either end.
+        QTest::newRow("dB scale, halves") << 0 << true << 215 << -15.0f << 15.0f << 0.0f;
+        QTest::newRow("dB scale, lifted") << 0 << true << 215 << -15.0f << 15.0f << 2.5f;
+        // -80.25 and -81.25 lie half a pixel and two and a half pixels before the start.
+        QTest::newRow("below the start") << 0 << false << 160 << -80.0f << 0.0f << 0.0f;
+        QTest::newRow("logarithmic") << 1 << false << 300 << 20.0f << 20000.0f << 0.0f;
+        QTest::newRow("no extent") << 0 << true << 0 << -15.0f << 15.0f << 0.0f;
+    }
+    void curveRowsAtOnceMatchOneByOne()
+    {
+        QFETCH(int, scale);
+        QFETCH(bool, vertical);
+        QFETCH(int, length);
+        QFETCH(float, minimum);
+        QFETCH(float, maximum);
+        QFETCH(float, offset);
+        const tcGraphAxis axis(QString(), 0, scale, vertical ? tcGraphAxis::VERTICAL : tcGraphAxis::HORIZONTAL, length,
+                               minimum, maximum);
+        const float inf = std::numeric_limits<float>::infinity();
+        std::vector<float> values = {0.0f,   -0.0f,  7.5f,   -7.5f,  -15.0f, 15.0f,  -80.25f, -81.25f, -79.75f, 20.0f,
+                                     632.5f, 1e30f,  -1e30f, inf,    -inf,   std::nanf(""), 3.1f, -12.9f, 19999.0f};
+        for (int i = -400; i <= 400; ++i)
+            values.push_back(float(i) / 16.0f);
+        std::vector<int> rows(values.size(), -7);
+        axis.pixelsOf(values, offset, rows);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int one = axis.pixelOf(values[i] + offset);
+            QVERIFY2(rows[i] == one, qPrintable(QStringLiteral("%1: %2, %3").arg(values[i]).arg(rows[i]).arg(one)));
+        }
     }
 
     void ticksOutsideTheCountAreIgnored()

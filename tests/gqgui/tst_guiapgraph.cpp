@@ -421,6 +421,34 @@ private slots:
         QCOMPARE(f.graph->xAxis()->pixelOf(200.0), 167);
     }
 
+    // Only a shown graph with an opaque gutter colour hides what lies beneath it, and only
+    // inside its own rectangle.
+    void hidesBeneathOnlyWhereItIsOpaque_data()
+    {
+        QTest::addColumn<QRgb>("gutter");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("inside") << QRgb(0xFF000000) << true << QRect(100, 50, 40, 20) << true;
+        QTest::newRow("the whole graph") << QRgb(0xFF102030) << true << QRect(0, 0, 560, 235) << true;
+        QTest::newRow("reaching past its edge") << QRgb(0xFF000000) << true << QRect(540, 50, 40, 20) << false;
+        QTest::newRow("translucent gutter") << QRgb(0x80000000) << true << QRect(100, 50, 40, 20) << false;
+        QTest::newRow("hidden") << QRgb(0xFF000000) << false << QRect(100, 50, 40, 20) << false;
+    }
+    void hidesBeneathOnlyWhereItIsOpaque()
+    {
+        QFETCH(QRgb, gutter);
+        QFETCH(bool, shown);
+        QFETCH(QRect, rect);
+        QFETCH(bool, hides);
+        GraphFixture fixture;
+        tcGraphColors colors;
+        colors.gutterBg = gutter;
+        fixture.graph->setColors(colors);
+        fixture.graph->show(shown);
+        QCOMPARE(fixture.graph->hidesBeneath(rect), hides);
+    }
+
     void oversizedGraphIsHeldToItsLimit()
     {
         tcTestBench bench;

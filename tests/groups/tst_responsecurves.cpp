@@ -128,6 +128,42 @@ private slots:
 
     // Over the whole axis: a 0 dB peak or shelf is flat, and a cut mirrors the boost of the
     // same size in dB.
+    // The whole plot's curve at once holds exactly the values of one point at a time.
+    void theWholeAxisAtOnceGivesThePointValues_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<double>("fc");
+        QTest::addColumn<double>("bandwidth");
+        QTest::addColumn<double>("lift");
+        QTest::newRow("peak boost") << int(PEAK) << 1000.0 << 1.0 << 6.0;
+        QTest::newRow("narrow peak cut") << int(PEAK) << 12000.0 << 0.05 << -15.0;
+        QTest::newRow("flat peak") << int(PEAK) << 100.0 << 2.0 << 0.0;
+        QTest::newRow("low shelf boost") << int(LOW_SHELF) << 200.0 << 0.0 << 12.0;
+        QTest::newRow("low shelf cut") << int(LOW_SHELF) << 80.0 << 0.0 << -9.0;
+        QTest::newRow("high shelf boost") << int(HIGH_SHELF) << 8000.0 << 0.0 << 4.0;
+        QTest::newRow("high shelf cut") << int(HIGH_SHELF) << 2000.0 << 0.0 << -6.0;
+    }
+    void theWholeAxisAtOnceGivesThePointValues()
+    {
+        QFETCH(int, section);
+        QFETCH(double, fc);
+        QFETCH(double, bandwidth);
+        QFETCH(double, lift);
+        const std::vector<float> hz = axis(500);
+        std::vector<float> curve(hz.size(), -1.0f);
+        if (section == PEAK)
+            peakResponses(hz, float(fc), float(bandwidth), float(lift), curve);
+        else if (section == LOW_SHELF)
+            lowShelfResponses(hz, float(fc), float(lift), curve);
+        else
+            highShelfResponses(hz, float(fc), float(lift), curve);
+        for (size_t i = 0; i < hz.size(); ++i) {
+            const float point = response(section, hz[i], float(fc), float(bandwidth), float(lift));
+            QVERIFY2(curve[i] == point,
+                     qPrintable(QStringLiteral("%1 Hz: %2 / %3").arg(hz[i]).arg(curve[i]).arg(point)));
+        }
+    }
+
     void boostAndCutMirrorEachOther_data()
     {
         QTest::addColumn<int>("section");
