@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -248,13 +249,23 @@ QRgb tcCurveDragger::skinColor(const char* name, QRgb fallback) const
     return found ? *found : fallback;
 }
 
+std::pair<int, int> tcCurveDragger::paintedColumns(const QPainter& painter)
+{
+    if (!painter.hasClipping())
+        return {INT_MIN, INT_MAX};
+    const QRectF clip = painter.clipBoundingRect();
+    return {int(std::floor(clip.left())), int(std::ceil(clip.right()))};
+}
+
 void tcCurveDragger::paintFillColumns(QPainter& painter, std::span<const int> rows, int baseRow, QRgb color) const
 {
     const QColor fill = QColor::fromRgba(color);
-    for (size_t first = 0; first < rows.size();) {
+    const auto [left, right] = paintedColumns(painter);
+    const size_t end = rows.empty() ? 0 : size_t(std::clamp<qint64>(right, -1, qint64(rows.size()) - 1)) + 1;
+    for (size_t first = size_t(std::clamp(left, 0, int(rows.size()))); first < end;) {
         const int row = rows[first];
         size_t last = first;
-        while (last + 1 < rows.size() && rows[last + 1] == row)
+        while (last + 1 < end && rows[last + 1] == row)
             ++last;
         painter.fillRect(QRect(QPoint(int(first), std::min(row, baseRow)), QPoint(int(last), std::max(row, baseRow))),
                          fill);
@@ -262,10 +273,22 @@ void tcCurveDragger::paintFillColumns(QPainter& painter, std::span<const int> ro
     }
 }
 
+// Only the points over the columns being painted, and one beyond each end, so that the
+// segments crossing the edges are drawn whole: the same pixels there as the whole curve.
 void tcCurveDragger::paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const
 {
+    const auto [left, right] = paintedColumns(painter);
+    auto first = std::lower_bound(curve.begin(), curve.end(), left,
+                                  [](const QPoint& point, int x) { return point.x() < x; });
+    auto last = std::upper_bound(first, curve.end(), right, [](int x, const QPoint& point) { return x < point.x(); });
+    if (first != curve.begin())
+        --first;
+    if (last != curve.end())
+        ++last;
+    if (first == last)
+        return;
     painter.setPen(QColor::fromRgba(color));
-    painter.drawPolyline(curve);
+    painter.drawPolyline(&*first, int(last - first));
 }
 
 void tcCurveDragger::paintCross(QPainter& painter, const QPoint& centre, QRgb color) const

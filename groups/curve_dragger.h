@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <span>
+#include <utility>
 #include <vector>
 
 class tcControlGroup;
@@ -131,6 +132,9 @@ protected:
     void paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const;
     void paintCross(QPainter& painter, const QPoint& centre, QRgb color) const;
     void clipToPlot(QPainter& painter) const;
+    // The first and last column the painter's clip lets through (all without a clip): a
+    // repaint of some columns draws the fill and the curves over those alone.
+    static std::pair<int, int> paintedColumns(const QPainter& painter);
 
 private:
     tcControlGroup& m_group;
