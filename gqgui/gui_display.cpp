@@ -87,10 +87,22 @@ void tcGuiDisplay::paint(QPainter& painter)
         painter.fillRect(m_bounds, QColor::fromRgba(colours.bg));
     if (!isDisabledLook()) {
         painter.setPen(QColor::fromRgba(colours.fg));
-        painter.setFont(captionDrawingFont());
-        painter.drawText(m_bounds, TEXT_FLAGS, m_shown);
+        drawShownText(painter);
     }
     painter.restore();
+}
+
+// The plain glyphs when they give the same pixels (a value changing on every drag event
+// then skips the shaping engine), else the text engine.
+void tcGuiDisplay::drawShownText(QPainter& painter)
+{
+    const QFont font = captionDrawingFont();
+    if (!m_glyphText || m_glyphText->font() != font)
+        m_glyphText.emplace(font);
+    if (m_glyphText->drawCentred(painter, QRectF(m_bounds), m_shown))
+        return;
+    painter.setFont(font);
+    painter.drawText(m_bounds, TEXT_FLAGS, m_shown);
 }
 
 void tcGuiDisplay::setState(int state)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "gqgui/glyph_text.h"
 #include "gqgui/gui_object.h"
 #include "gqgui/value_entry.h"
 
 #include <cstdint>
+#include <optional>
 
 // A text field of fixed width showing a value, a status or a scrolling marquee; it may
 // open the edit dialog on a double click. Takes no presses. GUI thread only.
@@ -62,8 +64,11 @@ private:
     void showText(const QString& text);
     void restartMarquee();
     StateLook look() const;
+    void drawShownText(QPainter& painter);
 
     QString m_shown;
+    // The shown text's glyphs in the font last drawn with.
+    std::optional<tcGlyphText> m_glyphText;
     uint8_t m_fieldWidth = DEFAULT_FIELD_WIDTH;
     tcValueEntry m_entry;
     StateLook m_error{0xFFF00000, 0xFF000000, false};

@@ -6,6 +6,7 @@
 #include "gqgui/gui_apgraph.h"
 #include "groups/control_group.h"
 #include "groups/response_curves.h"
+#include "groups/vector_registers.h"
 #include "model/device_globals.h"
 #include "model/global_list.h"
 #include "model/model_globals.h"
@@ -92,6 +93,7 @@ int tcCurveDragger::onRightPress(int x, int y)
 
 void tcCurveDragger::ensureCurves()
 {
+    clearUpperVectorRegisters();
     if (!m_dirty)
         return;
     computeCurves();
@@ -100,7 +102,9 @@ void tcCurveDragger::ensureCurves()
 
 void tcCurveDragger::noteHandlesDrawn()
 {
-    m_handlesShown = editable() ? handleMarks() : QRegion();
+    m_marksShown.clear();
+    if (editable())
+        listHandleMarks(m_marksShown);
 }
 
 // The curves are computed now rather than at the paint, so that the columns they changed in
@@ -128,11 +132,25 @@ void tcCurveDragger::repaintChanges()
                               ? QRect(m_changedFirst - STROKE_REACH, 0,
                                       m_changedLast - m_changedFirst + 1 + 2 * STROKE_REACH, 1)
                               : QRect();
-    // Marks that stay where they are drop out; a moved one counts where it was and is.
-    const QRegion marks = m_handlesShown.xored(editable() ? handleMarks() : QRegion());
-    const QRect changed = columns.united(marks.boundingRect());
+    const QRect changed = columns.united(movedMarks());
     if (!changed.isEmpty())
         shown->updatePlotPart(QRect(changed.left(), 0, changed.width(), plotHeight() + 1));
+}
+
+// Marks that stay where they are drop out; a moved one counts where it was and where it is.
+QRect tcCurveDragger::movedMarks()
+{
+    m_marksNow.clear();
+    if (editable())
+        listHandleMarks(m_marksNow);
+    QRect moved;
+    for (size_t i = 0; i < std::max(m_marksShown.size(), m_marksNow.size()); ++i) {
+        const QRect was = i < m_marksShown.size() ? m_marksShown[i] : QRect();
+        const QRect is = i < m_marksNow.size() ? m_marksNow[i] : QRect();
+        if (was != is)
+            moved |= was | is;
+    }
+    return moved;
 }
 
 bool tcCurveDragger::curvesShown() const

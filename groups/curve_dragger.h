@@ -4,7 +4,6 @@
 
 #include <QPolygon>
 #include <QRect>
-#include <QRegion>
 #include <QRgb>
 
 #include <climits>
@@ -52,9 +51,9 @@ protected:
     virtual void computeCurves() = 0;
     // Places the handle rectangles from the state.
     virtual void placeHandles() = 0;
-    // The pixels paintHandles draws with the current state, a rectangle per mark (plot
-    // coordinates).
-    virtual QRegion handleMarks() const = 0;
+    // Appends a rectangle for each mark paintHandles draws with the current state (plot
+    // coordinates), always in the same order.
+    virtual void listHandleMarks(std::vector<QRect>& marks) const = 0;
 
     // Holds repaintChanges back while it lives and makes one repaint at its end, when one
     // was asked for: a drag that turns two knobs computes the curves once.
@@ -137,13 +136,18 @@ protected:
     static std::pair<int, int> paintedColumns(const QPainter& painter);
 
 private:
+    // The bounding rectangle of the handle marks that moved since the screen showed them.
+    QRect movedMarks();
+
     tcControlGroup& m_group;
     tcGraphAxis& m_scale;
     // The span of columns whose rows changed since repaintChanges last repainted them (none
-    // while first > last), the handles the screen shows, and room for new rows.
+    // while first > last), the handle marks the screen shows and room for the current ones,
+    // and room for new rows.
     int m_changedFirst = INT_MAX;
     int m_changedLast = -1;
-    QRegion m_handlesShown;
+    std::vector<QRect> m_marksShown;
+    std::vector<QRect> m_marksNow;
     bool m_repaintsHeld = false;
     bool m_repaintWanted = false;
     std::vector<int> m_newRows;

@@ -88,9 +88,9 @@ void tcDESDragger::placeHandles()
     m_handle = handleAround(handleCentre());
 }
 
-QRegion tcDESDragger::handleMarks() const
+void tcDESDragger::listHandleMarks(std::vector<QRect>& marks) const
 {
-    return crossAround(handleCentre());
+    marks.push_back(crossAround(handleCentre()));
 }
 
 int tcDESDragger::reductionShift() const

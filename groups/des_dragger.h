@@ -56,7 +56,7 @@ protected:
     void resizeCurves(int points) override;
     void computeCurves() override;
     void placeHandles() override;
-    QRegion handleMarks() const override;
+    void listHandleMarks(std::vector<QRect>& marks) const override;
 
 private:
     QPoint handleCentre() const;

@@ -76,9 +76,10 @@ void tcFILDragger::placeHandles()
     m_lpfHandle = handleAround(lpfCentre());
 }
 
-QRegion tcFILDragger::handleMarks() const
+void tcFILDragger::listHandleMarks(std::vector<QRect>& marks) const
 {
-    return QRegion(crossAround(hpfCentre())) + crossAround(lpfCentre());
+    marks.push_back(crossAround(hpfCentre()));
+    marks.push_back(crossAround(lpfCentre()));
 }
 
 void tcFILDragger::paintFill(QPainter& painter)

@@ -235,16 +235,14 @@ void tcPEQDragger::placeHandles()
     m_bandwidthHandle = QRect(x, top, 2 * HANDLE_REACH, BANDWIDTH_HANDLE_HEIGHT);
 }
 
-QRegion tcPEQDragger::handleMarks() const
+void tcPEQDragger::listHandleMarks(std::vector<QRect>& marks) const
 {
-    QRegion area;
     for (const tcBand& band : m_bands)
-        area += crossAround(handleCentre(band));
+        marks.push_back(crossAround(handleCentre(band)));
     if (isPeak(m_selected)) {
         const tcBand& band = m_bands[size_t(m_selected)];
-        area += crossAround(QPoint(columnOf(band.frequency), bandwidthRow(band)));
+        marks.push_back(crossAround(QPoint(columnOf(band.frequency), bandwidthRow(band))));
     }
-    return area;
 }
 
 void tcPEQDragger::paintFill(QPainter& painter)

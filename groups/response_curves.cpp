@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 
 namespace {
 
@@ -88,24 +87,47 @@ tcShelf highShelfOf(float fc, float lift)
     return {a, HIGH_SHELF_SPREAD * corner};
 }
 
+// The shelves' H = 1 + (A - 1) / (1 + s) and 1 + (A - 1) s / (1 + s) with s = jw, written
+// out in real arithmetic: 1 / (1 + jw) = (1 - jw) / (1 + w²).
+float lowShelfMagnitude(const tcShelf& shelf, float f)
+{
+    const float w = f / shelf.spread;
+    const float k = (shelf.a - 1.0f) / (1.0f + w * w);
+    const float re = 1.0f + k;
+    const float im = -k * w;
+    return std::sqrt(re * re + im * im);
+}
+
+float highShelfMagnitude(const tcShelf& shelf, float f)
+{
+    const float w = f / shelf.spread;
+    const float k = (shelf.a - 1.0f) / (1.0f + w * w);
+    const float re = 1.0f + k * w * w;
+    const float im = k * w;
+    return std::sqrt(re * re + im * im);
+}
+
 float lowShelfAt(const tcShelf& shelf, float f)
 {
-    const std::complex<float> s(0.0f, f / shelf.spread);
-    return toDb(std::abs(1.0f + (shelf.a - 1.0f) / (1.0f + s)));
+    return toDb(lowShelfMagnitude(shelf, f));
 }
 
 float highShelfAt(const tcShelf& shelf, float f)
 {
-    const std::complex<float> s(0.0f, f / shelf.spread);
-    return toDb(std::abs(1.0f + (shelf.a - 1.0f) * s / (1.0f + s)));
+    return toDb(highShelfMagnitude(shelf, f));
 }
 
-template <typename Band, typename At>
-void fillResponses(std::span<const float> points, const Band& band, At at, std::span<float> out)
+// The magnitudes first, in a loop without calls that the compiler turns into vector
+// arithmetic (the same operations, so the same values as one point at a time), then the
+// logarithms.
+template <typename Band, typename Magnitude>
+void fillResponses(std::span<const float> points, const Band& band, Magnitude magnitude, std::span<float> out)
 {
     const size_t count = std::min(points.size(), out.size());
     for (size_t i = 0; i < count; ++i)
-        out[i] = at(band, points[i]);
+        out[i] = magnitude(band, points[i]);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = toDb(out[i]);
 }
 
 } // namespace
@@ -134,23 +156,19 @@ float highShelfResponse(float f, float fc, float lift)
     return highShelfAt(highShelfOf(fc, lift), f);
 }
 
-// The magnitudes first, in a loop without calls that the compiler turns into vector
-// arithmetic (the same operations, so the same values), then the logarithms.
 void peakResponses(std::span<const float> points, float fc, float bandwidth, float lift, std::span<float> out)
 {
     fillResponses(points, peakOf(fc, bandwidth, lift), peakMagnitude, out);
-    for (float& value : out.first(std::min(points.size(), out.size())))
-        value = toDb(value);
 }
 
 void lowShelfResponses(std::span<const float> points, float fc, float lift, std::span<float> out)
 {
-    fillResponses(points, lowShelfOf(fc, lift), lowShelfAt, out);
+    fillResponses(points, lowShelfOf(fc, lift), lowShelfMagnitude, out);
 }
 
 void highShelfResponses(std::span<const float> points, float fc, float lift, std::span<float> out)
 {
-    fillResponses(points, highShelfOf(fc, lift), highShelfAt, out);
+    fillResponses(points, highShelfOf(fc, lift), highShelfMagnitude, out);
 }
 
 float highPassResponse(float f, float fc)

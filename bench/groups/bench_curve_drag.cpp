@@ -183,6 +183,15 @@ std::vector<double> timeRegionRepaints(XR9Widget& window, const QRegion& region,
     return times;
 }
 
+// The curves' layer as the graph paints it: the layer sets its own clip, which the graph
+// takes back after it.
+void paintLayer(QPainter& painter, tcPEQDragger& eq)
+{
+    painter.save();
+    eq.paintCurves(painter);
+    painter.restore();
+}
+
 // Painting the curves with all four bands and the sum recomputed first (a value of each
 // changed), and without.
 void timeCurves(tcPEQDragger& eq, const QSize& size, int rounds)
@@ -199,10 +208,10 @@ void timeCurves(tcPEQDragger& eq, const QSize& size, int rounds)
         eq.setShelfLift(1, -lift);
         QElapsedTimer timer;
         timer.start();
-        eq.paintCurves(painter);
+        paintLayer(painter, eq);
         recomputed.push_back(double(timer.nsecsElapsed()) / 1e3);
         timer.restart();
-        eq.paintCurves(painter);
+        paintLayer(painter, eq);
         drawn.push_back(double(timer.nsecsElapsed()) / 1e3);
     }
     const double withCompute = median(recomputed);

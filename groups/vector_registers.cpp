@@ -1,0 +1,10 @@
+#include "groups/vector_registers.h"
+
+void clearUpperVectorRegisters()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper");
+#endif
+}
