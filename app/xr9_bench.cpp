@@ -181,13 +181,24 @@ void tcXR9Bench::paint(QPainter& painter, const QRect& rect)
         painter.scale(scaleX(), scaleY());
     const QRect skinRect = toSkin(rect);
     // The main group binds "BKGRND" first, so the background is drawn before anything on it.
-    // Where the main graph fills the rectangle, nothing bound before it can show: a drag on
-    // its curves repaints the graph without the background beneath it.
-    if (m_main) {
-        const tcGuiApGraph* graph = m_main->graph();
-        m_main->paint(painter, skinRect, graph && graph->hidesBeneath(skinRect) ? graph : nullptr);
+    // Where an object paints the whole rectangle opaquely, nothing painted before it can
+    // show: painting starts with the last such object, so that a drag repaints the graph's
+    // columns and the value displays without the panel beneath them.
+    const std::array<tcControlGroup*, 7> groups = {m_main.get(),       m_input.get(),      m_expander.get(),
+                                                   m_deesser.get(),    m_parametric.get(), m_compressor.get(),
+                                                   m_system.get()};
+    size_t first = 0;
+    const tcGuiObject* cover = nullptr;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (const tcGuiObject* found = groups[i] ? groups[i]->coverOf(skinRect) : nullptr) {
+            first = i;
+            cover = found;
+        }
     }
-    forEachProcessingGroup([&painter, &skinRect](tcControlGroup* group) { group->paint(painter, skinRect); });
+    for (size_t i = first; i < groups.size(); ++i) {
+        if (groups[i])
+            groups[i]->paint(painter, skinRect, i == first ? cover : nullptr);
+    }
     painter.restore();
 }
 

@@ -160,6 +160,12 @@ void tcGuiDisplay::restartMarquee()
     m_marqueeCycle = int(m_caption.size()) + int(qstrlen(MARQUEE_SEPARATOR));
 }
 
+bool tcGuiDisplay::hidesBeneath(const QRect& rect) const
+{
+    const StateLook colours = look();
+    return m_visible && !colours.transparent && qAlpha(colours.bg) == 255 && m_bounds.contains(rect);
+}
+
 tcGuiDisplay::StateLook tcGuiDisplay::look() const
 {
     if (m_state == STATE_ERROR)

@@ -49,6 +49,9 @@ public:
 
     // Exactly field-width characters: the caption cut or padded with spaces.
     const QString& shownText() const { return m_shown; }
+    // True when the display is shown with an opaque background that fills the rectangle,
+    // so that nothing beneath it can show there.
+    bool hidesBeneath(const QRect& rect) const;
     int state() const { return m_state; }
     int fieldWidth() const { return m_fieldWidth; }
     const tcValueEntry& entry() const { return m_entry; }

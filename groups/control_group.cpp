@@ -235,6 +235,22 @@ void tcControlGroup::paint(QPainter& painter, const QRect& rect, const tcGuiObje
     }
 }
 
+const tcGuiObject* tcControlGroup::coverOf(const QRect& rect) const
+{
+    if (!m_active)
+        return nullptr;
+    const auto hides = [&rect](const tcGuiObject* object) {
+        if (!object)
+            return false;
+        if (object->kind() == GUI_KIND_APGRAPH || object->kind() == GUI_KIND_DYNGRAPH)
+            return static_cast<const tcGuiGraph*>(object)->hidesBeneath(rect);
+        return object->kind() == GUI_KIND_DISPLAY && static_cast<const tcGuiDisplay*>(object)->hidesBeneath(rect);
+    };
+    const auto found = std::find_if(m_bindings.rbegin(), m_bindings.rend(),
+                                    [&hides](const tcControlBinding& binding) { return hides(binding.object); });
+    return found == m_bindings.rend() ? nullptr : found->object;
+}
+
 tcGuiObject* tcControlGroup::object(int id) const
 {
     for (const tcControlBinding& binding : m_bindings) {

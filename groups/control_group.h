@@ -81,6 +81,9 @@ public:
     // While active, paints every bound object that meets the rectangle, in list order;
     // with from, the bound objects before it are left out (it hides them there).
     void paint(QPainter& painter, const QRect& rect, const tcGuiObject* from = nullptr);
+    // While active, the last bound object that paints the whole rectangle opaquely (a graph
+    // or a display with an opaque background), or none.
+    const tcGuiObject* coverOf(const QRect& rect) const;
 
     bool isActive() const { return m_active; }
     // The knob and switch tables of a processing group (empty for the main and system

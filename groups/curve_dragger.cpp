@@ -107,11 +107,11 @@ void tcCurveDragger::noteHandlesDrawn()
         listHandleMarks(m_marksShown);
 }
 
-// The curves are computed now rather than at the paint, so that the columns they changed in
-// are known; with the handles that moved, where the screen shows them and where they go,
-// they make the one rectangle repainted (a single pass over the graph). Between two paints
-// every change comes here or repaints the whole graph, so the rows compared with are never
-// newer than the screen.
+// The curves are computed now rather than at the paint, so that the pixels they changed are
+// known; with the handles that moved, where the screen shows them and where they go, they
+// make the one rectangle repainted (a single pass over the graph). Between two paints every
+// change comes here or repaints the whole graph, so the rows compared with are never newer
+// than the screen.
 void tcCurveDragger::repaintChanges()
 {
     tcGuiApGraph* shown = graph();
@@ -125,16 +125,14 @@ void tcCurveDragger::repaintChanges()
         shown->update();
         return;
     }
-    m_changedFirst = INT_MAX;
-    m_changedLast = -1;
+    m_changed = QRect();
     ensureCurves();
-    const QRect columns = m_changedFirst <= m_changedLast
-                              ? QRect(m_changedFirst - STROKE_REACH, 0,
-                                      m_changedLast - m_changedFirst + 1 + 2 * STROKE_REACH, 1)
-                              : QRect();
-    const QRect changed = columns.united(movedMarks());
+    QRect changed = m_changed | movedMarks();
+    if (m_wholeColumns)
+        changed = QRect(changed.left(), 0, changed.width(), plotHeight() + 1);
+    changed &= QRect(0, 0, plotWidth() + 1, plotHeight() + 1);
     if (!changed.isEmpty())
-        shown->updatePlotPart(QRect(changed.left(), 0, changed.width(), plotHeight() + 1));
+        shown->updatePlotPart(changed);
 }
 
 // Marks that stay where they are drop out; a moved one counts where it was and where it is.
@@ -228,17 +226,27 @@ void tcCurveDragger::toRows(std::span<const float> values, std::vector<int>& row
     m_newRows.resize(values.size());
     m_scale.pixelsOf(values, offset, m_newRows);
     if (rows.size() != m_newRows.size()) {
-        m_changedFirst = 0;
-        m_changedLast = std::max(m_changedLast, int(m_newRows.size()) - 1);
-    } else {
-        const auto first = std::mismatch(rows.begin(), rows.end(), m_newRows.begin()).first;
-        if (first != rows.end()) {
-            const auto last = std::mismatch(rows.rbegin(), rows.rend(), m_newRows.rbegin()).first;
-            m_changedFirst = std::min(m_changedFirst, int(first - rows.begin()));
-            m_changedLast = std::max(m_changedLast, int(rows.rend() - last) - 1);
-        }
+        m_changed = QRect(0, 0, plotWidth() + 1, plotHeight() + 1);
+    } else if (const auto first = std::mismatch(rows.begin(), rows.end(), m_newRows.begin()).first; first != rows.end()) {
+        const auto last = std::mismatch(rows.rbegin(), rows.rend(), m_newRows.rbegin()).first;
+        noteChangedColumns(rows, int(first - rows.begin()), int(rows.rend() - last) - 1);
     }
     rows.swap(m_newRows);
+}
+
+// The strokes into and out of a changed column reach the rows of its neighbours. A fill
+// from the curve to a base row changes only between the old and the new row.
+void tcCurveDragger::noteChangedColumns(std::span<const int> oldRows, int first, int last)
+{
+    const int from = std::max(first - STROKE_REACH, 0);
+    const int to = std::min(last + STROKE_REACH, int(oldRows.size()) - 1);
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (int i = from; i <= to; ++i) {
+        top = std::min({top, oldRows[size_t(i)], m_newRows[size_t(i)]});
+        bottom = std::max({bottom, oldRows[size_t(i)], m_newRows[size_t(i)]});
+    }
+    m_changed |= QRect(QPoint(first - STROKE_REACH, top), QPoint(last + STROKE_REACH, bottom));
 }
 
 void tcCurveDragger::toStroke(std::span<const int> rows, QPolygon& stroke)

@@ -113,8 +113,11 @@ protected:
     static float parameterValue(quint16 param);
 
     // Fills rows with the row of values[i] + offset for each column i (rows keeps the
-    // values' size), noting the columns whose row changed for repaintChanges.
+    // values' size), noting for repaintChanges the pixels the changed rows touch.
     void toRows(std::span<const float> values, std::vector<int>& rows, float offset = 0.0f);
+    // For a layer that repeats the curves elsewhere: repaintChanges repaints the changed
+    // columns from top to bottom.
+    void setRepaintsWholeColumns(bool on) { m_wholeColumns = on; }
     // Fills stroke with the curve through those rows as a polyline through the columns where
     // it bends: a point midway between two equal steps lies on their line and draws no
     // other pixels.
@@ -138,14 +141,15 @@ protected:
 private:
     // The bounding rectangle of the handle marks that moved since the screen showed them.
     QRect movedMarks();
+    // Adds the pixels of a curve whose rows changed over [first, last] to the changes.
+    void noteChangedColumns(std::span<const int> oldRows, int first, int last);
 
     tcControlGroup& m_group;
     tcGraphAxis& m_scale;
-    // The span of columns whose rows changed since repaintChanges last repainted them (none
-    // while first > last), the handle marks the screen shows and room for the current ones,
-    // and room for new rows.
-    int m_changedFirst = INT_MAX;
-    int m_changedLast = -1;
+    // The pixels of the curves that changed since repaintChanges last repainted them, the
+    // handle marks the screen shows and room for the current ones, and room for new rows.
+    QRect m_changed;
+    bool m_wholeColumns = false;
     std::vector<QRect> m_marksShown;
     std::vector<QRect> m_marksNow;
     bool m_repaintsHeld = false;

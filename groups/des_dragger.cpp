@@ -32,6 +32,8 @@ tcDESDragger::tcDESDragger(tcGuiApGraph* graph, tcControlGroup& group, tcGraphAx
 {
     // The graph never shows the depth scale, so it is kept at the plot's height here.
     m_depth.setLength(plotHeight());
+    // The activity overlay draws the band's curve again lower down.
+    setRepaintsWholeColumns(true);
     startCurves();
 }
 

@@ -280,11 +280,19 @@ private slots:
         QVERIFY(dragger);
         XR9Widget& window = *m_window;
         auto* eq = qobject_cast<tcPEQDragger*>(dragger);
-        // The band is chosen first: choosing one redraws the whole graph.
+        // The band is chosen first: choosing one redraws the whole graph. The section is
+        // switched in, so that its sum is filled beneath the curves.
         if (handle == QLatin1String("bandwidth"))
             eq->selectBand(0);
         else if (handle == QLatin1String("peak"))
             eq->selectBand(1);
+        if (eq)
+            eq->setEnabled(true);
+        else if (auto* filter = qobject_cast<tcFILDragger*>(dragger))
+            filter->setEnabled(true);
+        else
+            qobject_cast<tcDESDragger*>(dragger)->setEnabled(true);
+        window.update();
         QCoreApplication::processEvents();
         const QRect grip = handle == QLatin1String("peak")        ? eq->handle(1)
                            : handle == QLatin1String("bandwidth") ? eq->bandwidthHandle()
