@@ -8,11 +8,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-namespace {
-constexpr char16_t FIRST_PLAIN = 0x20;
-constexpr char16_t LAST_PLAIN = 0x7E;
-}
-
 tcGlyphText::tcGlyphText(const QFont& font) : m_font(font), m_raw(QRawFont::fromFont(font))
 {
     const QFontMetricsF metrics(font);
@@ -68,9 +63,9 @@ bool tcGlyphText::plainPair(char16_t first, char16_t second)
                            (second == 0 || (second >= FIRST_PLAIN && second <= LAST_PLAIN));
     if (!printable)
         return false;
-    const uint32_t key = uint32_t(first) << 16 | second;
-    if (const auto known = m_pairs.find(key); known != m_pairs.end())
-        return known->second;
+    const size_t pair = size_t(first - FIRST_PLAIN) * SECONDS + (second == 0 ? 0 : size_t(second - FIRST_PLAIN) + 1);
+    if (m_checked.test(pair))
+        return m_plain.test(pair);
     const QChar chars[2] = {QChar(first), QChar(second)};
     const int count = second == 0 ? 1 : 2;
     QTextLayout layout(QString(chars, count), m_font);
@@ -93,6 +88,7 @@ bool tcGlyphText::plainPair(char16_t first, char16_t second)
         plain = line.naturalTextWidth() == advances[0].x() + (count == 2 ? advances[1].x() : 0) &&
                 (count == 1 || positions[1].x() - positions[0].x() == advances[0].x());
     }
-    m_pairs.emplace(key, plain);
+    m_checked.set(pair);
+    m_plain.set(pair, plain);
     return plain;
 }

@@ -5,8 +5,8 @@
 #include <QPointF>
 #include <QRawFont>
 
-#include <cstdint>
-#include <unordered_map>
+#include <bitset>
+#include <cstddef>
 
 class QPainter;
 class QRectF;
@@ -36,11 +36,19 @@ private:
     bool plainPair(char16_t first, char16_t second);
     bool plainText(const QString& text);
 
+    // Printable ASCII; a pair is one of those first, then nothing or one of those.
+    static constexpr char16_t FIRST_PLAIN = 0x20;
+    static constexpr char16_t LAST_PLAIN = 0x7E;
+    static constexpr size_t FIRSTS = LAST_PLAIN - FIRST_PLAIN + 1;
+    static constexpr size_t SECONDS = FIRSTS + 1;
+
     QFont m_font;
     QRawFont m_raw;
     qreal m_ascent = 0;
     qreal m_height = 0;
-    std::unordered_map<uint32_t, bool> m_pairs;
+    // Which pairs were checked, and which of those were plain: a fixed 2.3 kB.
+    std::bitset<FIRSTS * SECONDS> m_checked;
+    std::bitset<FIRSTS * SECONDS> m_plain;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
 };

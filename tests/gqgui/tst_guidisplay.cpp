@@ -188,6 +188,41 @@ private slots:
         QCOMPARE(inkBox(image.copy(10, 20, 80, 16), BG), QRect());
     }
 
+    // Only a shown display with an opaque background in its present state hides what lies
+    // beneath it, and only inside its bounds (10, 20, 80 x 16).
+    void hidesBeneathOnlyWhereItIsOpaque_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("hides");
+        const QRect inside(12, 22, 60, 10);
+        QTest::newRow("opaque") << 0 << false << QRgb(BG) << true << inside << true;
+        QTest::newRow("its whole bounds") << 0 << false << QRgb(BG) << true << QRect(10, 20, 80, 16) << true;
+        QTest::newRow("past its edge") << 0 << false << QRgb(BG) << true << QRect(12, 22, 80, 10) << false;
+        QTest::newRow("transparent") << 0 << true << QRgb(BG) << true << inside << false;
+        QTest::newRow("translucent colour") << 0 << false << QRgb(0x80204060) << true << inside << false;
+        QTest::newRow("hidden") << 0 << false << QRgb(BG) << false << inside << false;
+        QTest::newRow("error state transparent") << 1 << true << QRgb(BG) << true << inside << false;
+    }
+    void hidesBeneathOnlyWhereItIsOpaque()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, transparent);
+        QFETCH(QRgb, background);
+        QFETCH(bool, shown);
+        QFETCH(QRect, rect);
+        QFETCH(bool, hides);
+        DisplayFixture f;
+        f.display->setStateColor(state, true, background);
+        f.display->setStateTransparent(state, transparent);
+        f.display->setState(state);
+        f.display->show(shown);
+        QCOMPARE(f.display->hidesBeneath(rect), hides);
+    }
+
     void setStateRepaintsOnChangeAndIgnoresUnknownStates()
     {
         DisplayFixture f;
