@@ -73,7 +73,7 @@ QRegion boundsOf(XR9Widget& window, std::initializer_list<const char*> names)
     QRegion region;
     for (const char* name : names) {
         if (const tcGuiObject* object = window.xr9Bench()->objects().find(QString::fromLatin1(name)))
-            region += object->bounds().united(object->captionBox());
+            region += object->bounds();
     }
     return region;
 }
@@ -274,12 +274,12 @@ int main(int argc, char* argv[])
     std::printf("one full paint:     %8.3f ms (median, %d x %d)\n", full, window.width(), window.height());
     std::printf("any repaint:        %8.3f ms (median, one pixel of the background)\n",
                 median(timeRegionRepaints(window, QRegion(0, 0, 1, 1), events / 4)));
-    std::printf("knobs and displays: %8.3f ms (median, the moved two of each alone, with their captions)\n",
+    std::printf("knobs and displays: %8.3f ms (median, the moved two of each alone)\n",
                 median(timeRegionRepaints(window, moved, events / 4)));
     std::printf("graph repaint only: %8.3f ms (median, curves unchanged)\n", median(timeGraphPaints(*graph, events / 4)));
     std::printf("ratio:              %8.1f %% (goal <= 10 %%: %s)\n", 100.0 * drag / full,
                 drag <= 0.1 * full ? "met" : "not met");
-    std::printf("repainted area:     %lld px, graph + moved knobs and displays (with captions) %lld px, outside "
+    std::printf("repainted area:     %lld px, graph + moved knobs and displays %lld px, outside "
                 "them %lld px (%s)\n",
                 area(painted), area(allowed), area(painted.subtracted(allowed)),
                 painted.subtracted(allowed).isEmpty() ? "met" : "not met");
