@@ -8,11 +8,27 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <vector>
+
 tcGlyphText::tcGlyphText(const QFont& font) : m_font(font), m_raw(QRawFont::fromFont(font))
 {
     const QFontMetricsF metrics(font);
     m_ascent = metrics.ascent();
     m_height = metrics.height();
+}
+
+std::shared_ptr<tcGlyphText> tcGlyphText::forFont(const QFont& font)
+{
+    static std::vector<std::weak_ptr<tcGlyphText>> made;
+    std::erase_if(made, [](const std::weak_ptr<tcGlyphText>& entry) { return entry.expired(); });
+    for (const std::weak_ptr<tcGlyphText>& entry : made) {
+        std::shared_ptr<tcGlyphText> shared = entry.lock();
+        if (shared->font() == font)
+            return shared;
+    }
+    auto fresh = std::make_shared<tcGlyphText>(font);
+    made.push_back(fresh);
+    return fresh;
 }
 
 // Laid out the way drawText lays out one centred line: the run's natural width centred,

@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <memory>
 
 class QPainter;
 class QRectF;
@@ -24,6 +25,10 @@ class tcGlyphText
 {
 public:
     explicit tcGlyphText(const QFont& font);
+
+    // The one instance of that font, shared by every display that draws with it (so that
+    // each pair is checked once for all of them), kept while any of them holds it.
+    static std::shared_ptr<tcGlyphText> forFont(const QFont& font);
 
     const QFont& font() const { return m_font; }
     // Draws the text centred in the rectangle with the painter's pen; false, with nothing

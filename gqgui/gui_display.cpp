@@ -98,7 +98,7 @@ void tcGuiDisplay::drawShownText(QPainter& painter)
 {
     const QFont font = captionDrawingFont();
     if (!m_glyphText || m_glyphText->font() != font)
-        m_glyphText.emplace(font);
+        m_glyphText = tcGlyphText::forFont(font);
     if (m_glyphText->drawCentred(painter, QRectF(m_bounds), m_shown))
         return;
     painter.setFont(font);

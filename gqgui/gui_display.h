@@ -5,7 +5,7 @@
 #include "gqgui/value_entry.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 // A text field of fixed width showing a value, a status or a scrolling marquee; it may
 // open the edit dialog on a double click. Takes no presses. GUI thread only.
@@ -70,8 +70,8 @@ private:
     void drawShownText(QPainter& painter);
 
     QString m_shown;
-    // The shown text's glyphs in the font last drawn with.
-    std::optional<tcGlyphText> m_glyphText;
+    // The glyphs of the font last drawn with.
+    std::shared_ptr<tcGlyphText> m_glyphText;
     uint8_t m_fieldWidth = DEFAULT_FIELD_WIDTH;
     tcValueEntry m_entry;
     StateLook m_error{0xFFF00000, 0xFF000000, false};
