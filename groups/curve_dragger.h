@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QRgb>
 
-#include <climits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -38,8 +37,8 @@ public:
 
     bool isDirty() const { return m_dirty; }
     // Brings the curves up to date and repaints the part of the graph where they or the
-    // handles changed: the plot's full height over those columns. The whole graph while it
-    // shows other curves or none.
+    // handles changed: one rectangle over the changed columns and the rows their old and
+    // new strokes reach. The whole graph while it shows other curves or none.
     void repaintChanges();
     // The frequency of each plot column.
     std::span<const float> frequencies() const { return m_frequencies; }
