@@ -22,7 +22,8 @@ struct tcBootAddresses
 class tcBootServer
 {
 public:
-    explicit tcBootServer(const tcBootAddresses& addresses = {});
+    // The addresses are always the caller's: tests and benchmarks keep to loopback ones.
+    explicit tcBootServer(const tcBootAddresses& addresses);
     ~tcBootServer();
     tcBootServer(const tcBootServer&) = delete;
     tcBootServer& operator=(const tcBootServer&) = delete;

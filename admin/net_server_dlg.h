@@ -20,9 +20,10 @@ class tcNetServerDlg : public QDialog
     Q_OBJECT
 
 public:
-    // Opens the socket at once: when port 2898 cannot be bound it says so and stays open
+    // Opens the socket at once on the caller's addresses (the application's broadcast ones,
+    // loopback ones in tests): when port 2898 cannot be bound it says so and stays open
     // without a thread, answering nothing.
-    explicit tcNetServerDlg(QWidget* parent = nullptr, const tcBootAddresses& addresses = {});
+    tcNetServerDlg(QWidget* parent, const tcBootAddresses& addresses);
     // Stops the thread, then closes the socket.
     ~tcNetServerDlg() override;
 

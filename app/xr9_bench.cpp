@@ -120,13 +120,18 @@ tcControlGroup* tcXR9Bench::groupForIndex(int index) const
     }
 }
 
+std::array<tcControlGroup*, 7> tcXR9Bench::groupsInPaintOrder() const
+{
+    return {m_main.get(),       m_input.get(),      m_expander.get(), m_deesser.get(),
+            m_parametric.get(), m_compressor.get(), m_system.get()};
+}
+
 template <typename Fn> void tcXR9Bench::forEachProcessingGroup(Fn fn) const
 {
-    const std::array<tcControlGroup*, 6> groups = {m_input.get(),      m_expander.get(),   m_deesser.get(),
-                                                   m_parametric.get(), m_compressor.get(), m_system.get()};
-    for (tcControlGroup* group : groups)
-        if (group)
-            fn(group);
+    const std::array<tcControlGroup*, 7> groups = groupsInPaintOrder();
+    for (auto group = groups.begin() + 1; group != groups.end(); ++group)
+        if (*group)
+            fn(*group);
 }
 
 void tcXR9Bench::selectControl(int index)
@@ -184,9 +189,7 @@ void tcXR9Bench::paint(QPainter& painter, const QRect& rect)
     // Where an object paints the whole rectangle opaquely, nothing painted before it can
     // show: painting starts with the last such object, so that a drag repaints the graph's
     // columns and the value displays without the panel beneath them.
-    const std::array<tcControlGroup*, 7> groups = {m_main.get(),       m_input.get(),      m_expander.get(),
-                                                   m_deesser.get(),    m_parametric.get(), m_compressor.get(),
-                                                   m_system.get()};
+    const std::array<tcControlGroup*, 7> groups = groupsInPaintOrder();
     size_t first = 0;
     const tcGuiObject* cover = nullptr;
     for (size_t i = 0; i < groups.size(); ++i) {

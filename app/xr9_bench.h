@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -70,6 +71,8 @@ public:
 
 private:
     tcControlGroup* groupForIndex(int index) const;
+    // The main group first (it binds the background), then the processing groups.
+    std::array<tcControlGroup*, 7> groupsInPaintOrder() const;
     template <typename Fn> void forEachProcessingGroup(Fn fn) const;
 
     std::function<void()> m_localModeWarning;

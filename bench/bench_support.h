@@ -1,16 +1,19 @@
 #pragma once
 
 // What the benchmarks share: the median of a series of timings, a timing with the disk
-// settled first, the working folders they
-// prepare (a file written whole, a skin folder copied in, the main window's folder) and a
-// socket that plays a unit's control port.
+// settled first, running a tool to compare with, the working folders they prepare (a
+// scratch folder, a file written whole, a skin folder copied in, the main window's folder)
+// and a socket that plays a unit's control port.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -49,6 +52,23 @@ inline void printRatio(const char* what, double ours, double theirs, double goal
     const double ratio = ours / theirs;
     std::printf("%-26s %9.2f ms  beside %9.2f ms  ratio %5.2f  (goal <= %.0f: %s)\n", what, ours, theirs, ratio, goal,
                 ratio <= goal ? "met" : "NOT met");
+}
+
+// Runs a program to its end: true when it exited normally with status 0.
+inline bool runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    return tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// The template of a benchmark's scratch folder "NAME-XXXXXX": below the folder given as the
+// benchmark's first argument (a RAM disk takes the disk's noise out), else below the
+// system's temporary folder.
+inline QString scratchTemplate(const QString& name)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    return (arguments.size() > 1 ? arguments[1] : QDir::tempPath()) + u'/' + name + QStringLiteral("-XXXXXX");
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

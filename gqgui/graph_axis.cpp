@@ -15,6 +15,14 @@ long roundedPixel(double offset)
     const double part = offset - double(whole);
     return whole + (part >= 0.5 ? 1 : 0) - (part <= -0.5 ? 1 : 0);
 }
+
+// The pixel of an offset from the minimum's end (fraction × length), held within the
+// limit; vertical axes put the maximum at the top.
+int pixelAtOffset(double offset, int length, bool vertical)
+{
+    const long rounded = roundedPixel(std::clamp(offset, -PIXEL_LIMIT, PIXEL_LIMIT));
+    return int(vertical ? length - rounded : rounded);
+}
 }
 
 tcGraphAxis::tcGraphAxis(const QString& name, int tickCount, int scale, Orientation orientation, int length,
@@ -48,25 +56,19 @@ void tcGraphAxis::pixelsOf(std::span<const float> values, float offset, std::spa
             pixels[i] = pixelWithExtent(values[i] + offset);
         return;
     }
-    // pixelWithExtent on a linear scale, written out so that the loop holds no calls.
+    // pixelWithExtent on a linear scale with the fraction written out, so that the loop
+    // holds no calls.
     const double span = double(m_maximum) - m_minimum;
     const bool vertical = m_orientation == VERTICAL;
     for (size_t i = 0; i < count; ++i) {
         const double value = values[i] + offset;
-        const double shifted = std::clamp((value - m_minimum) / span * m_length, -PIXEL_LIMIT, PIXEL_LIMIT);
-        const long rounded = roundedPixel(shifted);
-        pixels[i] = std::isnan(value) ? 0 : int(vertical ? m_length - rounded : rounded);
+        pixels[i] = std::isnan(value) ? 0 : pixelAtOffset((value - m_minimum) / span * m_length, m_length, vertical);
     }
 }
 
 int tcGraphAxis::pixelWithExtent(double value) const
 {
-    if (std::isnan(value))
-        return 0;
-    const double offset = std::clamp(fraction(value) * m_length, -PIXEL_LIMIT, PIXEL_LIMIT);
-    // Vertical axes put the maximum at the top.
-    const long rounded = roundedPixel(offset);
-    return int(m_orientation == VERTICAL ? m_length - rounded : rounded);
+    return std::isnan(value) ? 0 : pixelAtOffset(fraction(value) * m_length, m_length, m_orientation == VERTICAL);
 }
 
 double tcGraphAxis::valueAt(double pixel) const

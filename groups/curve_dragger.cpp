@@ -131,7 +131,7 @@ void tcCurveDragger::repaintChanges()
     QRect changed = m_changed | movedMarks();
     if (m_wholeColumns)
         changed = QRect(changed.left(), 0, changed.width(), plotHeight() + 1);
-    changed &= QRect(0, 0, plotWidth() + 1, plotHeight() + 1);
+    changed &= plotArea();
     if (!changed.isEmpty())
         shown->updatePlotPart(changed);
 }
@@ -227,7 +227,7 @@ void tcCurveDragger::toRows(std::span<const float> values, std::vector<int>& row
     m_newRows.resize(values.size());
     m_scale.pixelsOf(values, offset, m_newRows);
     if (rows.size() != m_newRows.size()) {
-        m_changed = QRect(0, 0, plotWidth() + 1, plotHeight() + 1);
+        m_changed = plotArea();
     } else if (const auto first = std::mismatch(rows.begin(), rows.end(), m_newRows.begin()).first; first != rows.end()) {
         const auto last = std::mismatch(rows.rbegin(), rows.rend(), m_newRows.rbegin()).first;
         noteChangedColumns(rows, int(first - rows.begin()), int(rows.rend() - last) - 1);
@@ -288,14 +288,13 @@ void tcCurveDragger::paintFillColumns(QPainter& painter, std::span<const int> ro
 {
     const QColor fill = QColor::fromRgba(color);
     const auto [left, right] = paintedColumns(painter);
-    const size_t end = rows.empty() ? 0 : size_t(std::clamp<qint64>(right, -1, qint64(rows.size()) - 1)) + 1;
-    for (size_t first = size_t(std::clamp(left, 0, int(rows.size()))); first < end;) {
-        const int row = rows[first];
-        size_t last = first;
-        while (last + 1 < end && rows[last + 1] == row)
+    const int end = std::min(right, int(rows.size()) - 1);
+    for (int first = std::max(left, 0); first <= end;) {
+        const int row = rows[size_t(first)];
+        int last = first;
+        while (last < end && rows[size_t(last) + 1] == row)
             ++last;
-        painter.fillRect(QRect(QPoint(int(first), std::min(row, baseRow)), QPoint(int(last), std::max(row, baseRow))),
-                         fill);
+        painter.fillRect(QRect(QPoint(first, std::min(row, baseRow)), QPoint(last, std::max(row, baseRow))), fill);
         first = last + 1;
     }
 }
@@ -325,7 +324,12 @@ void tcCurveDragger::paintCross(QPainter& painter, const QPoint& centre, QRgb co
     painter.drawLine(centre.x(), centre.y() - HANDLE_REACH, centre.x(), centre.y() + HANDLE_REACH);
 }
 
+QRect tcCurveDragger::plotArea() const
+{
+    return QRect(0, 0, plotWidth() + 1, plotHeight() + 1);
+}
+
 void tcCurveDragger::clipToPlot(QPainter& painter) const
 {
-    painter.setClipRect(QRect(0, 0, plotWidth() + 1, plotHeight() + 1), Qt::IntersectClip);
+    painter.setClipRect(plotArea(), Qt::IntersectClip);
 }

@@ -76,7 +76,9 @@ protected:
     // Stores a value of the state; a change calls changed(). True when it changed.
     bool store(float& field, float value);
     bool store(bool& field, bool value);
-    // Recomputes the curves when they are dirty; every paint layer calls it first.
+    // Recomputes the curves when they are dirty; every paint layer calls it first. Clears
+    // the upper vector registers either way, for the arithmetic of the curves and their
+    // drawing.
     void ensureCurves();
     // paintHandles calls it first: the handles on the screen are now those of the state.
     void noteHandlesDrawn();
@@ -133,6 +135,8 @@ protected:
     void paintCurve(QPainter& painter, const QPolygon& curve, QRgb color) const;
     void paintCross(QPainter& painter, const QPoint& centre, QRgb color) const;
     void clipToPlot(QPainter& painter) const;
+    // The plot's pixels, its right and bottom edges included, in plot coordinates.
+    QRect plotArea() const;
     // The first and last column the painter's clip lets through (all without a clip): a
     // repaint of some columns draws the fill and the curves over those alone.
     static std::pair<int, int> paintedColumns(const QPainter& painter);

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -35,6 +34,8 @@ namespace {
 
 using bench_support::median;
 using bench_support::printRatio;
+using bench_support::runTool;
+using bench_support::scratchTemplate;
 using bench_support::syncedMs;
 
 constexpr int PRESET_COUNT = 5000;
@@ -69,12 +70,6 @@ void writePresets(const QString& folder)
     }
 }
 
-bool runTar(const QStringList& arguments)
-{
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), arguments);
-    return tar.waitForFinished(-1) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
-}
 
 } // namespace
 
@@ -83,9 +78,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    QTemporaryDir scratch(arguments.size() > 1 ? arguments[1] + QStringLiteral("/bench_preset_library-XXXXXX")
-                                               : QDir::tempPath() + QStringLiteral("/bench_preset_library-XXXXXX"));
+    QTemporaryDir scratch(scratchTemplate(QStringLiteral("bench_preset_library")));
     if (!scratch.isValid()) {
         std::printf("cannot create a scratch folder\n");
         return 1;
@@ -145,8 +138,8 @@ int main(int argc, char* argv[])
     for (int round = 0; round <= PACKAGE_ROUNDS; ++round) {
         QDir(tarOut).removeRecursively();
         QDir().mkpath(tarOut);
-        const double create = syncedMs([&] { tarOk = runTar({"cf", tarFile, "-C", root, "Big"}) && tarOk; });
-        const double extract = syncedMs([&] { tarOk = runTar({"xf", tarFile, "-C", tarOut}) && tarOk; });
+        const double create = syncedMs([&] { tarOk = runTool(QStringLiteral("tar"), {"cf", tarFile, "-C", root, "Big"}) && tarOk; });
+        const double extract = syncedMs([&] { tarOk = runTool(QStringLiteral("tar"), {"xf", tarFile, "-C", tarOut}) && tarOk; });
         if (round > 0) {
             tars.push_back(create + extract);
             tarCreateMs += create / PACKAGE_ROUNDS;

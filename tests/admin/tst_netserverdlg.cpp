@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(edit(&dialog, "edit_MAC")->inputMask(), QStringLiteral("HH:HH:HH:HH:HH:HH"));
         QCOMPARE(edit(&dialog, "edit_IP")->text(), QStringLiteral("192.168.1."));
         QCOMPARE(edit(&dialog, "edit_SN")->text(), QStringLiteral("255.255.255.0"));
+        // The gateway field's default text: a value the reply carries, not where it goes.
         QCOMPARE(edit(&dialog, "edit_GW")->text(), QStringLiteral("255.255.255.255"));
         QCOMPARE(edit(&dialog, "edit_NAME")->text(), QStringLiteral("NoName"));
         QCOMPARE(edit(&dialog, "edit_NAME")->maxLength(), 8);
@@ -215,7 +216,8 @@ private slots:
         QCOMPARE(requests(&dialog), 0);
     }
 
-    // The fields' groups are decimal as typed, leading zeros included.
+    // The fields' groups are decimal as typed, leading zeros included; text that is no
+    // address reads as 255.255.255.255. Only text is read here: nothing is sent.
     void readsAddressesAsTyped_data()
     {
         QTest::addColumn<QString>("text");

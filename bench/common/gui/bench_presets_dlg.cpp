@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWindow>
@@ -40,6 +39,8 @@ namespace {
 
 using bench_support::median;
 using bench_support::printRatio;
+using bench_support::runTool;
+using bench_support::scratchTemplate;
 
 constexpr int FOLDER_COUNT = 50; // the root and 49 below it
 constexpr int ROOT_FILES = 1000;
@@ -147,12 +148,6 @@ QWidget* bareTree(const QString& root)
     return tree;
 }
 
-bool runCp(const QStringList& files, const QString& target)
-{
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), QStringList{QStringLiteral("--")} + files + QStringList{target});
-    return cp.waitForFinished(-1) && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
-}
 
 } // namespace
 
@@ -161,8 +156,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    QTemporaryDir scratch((arguments.size() > 1 ? arguments[1] : QDir::tempPath()) + QStringLiteral("/bench_presets_dlg-XXXXXX"));
+    QTemporaryDir scratch(scratchTemplate(QStringLiteral("bench_presets_dlg")));
     if (!scratch.isValid()) {
         std::printf("cannot create a scratch folder\n");
         return 1;
@@ -205,7 +199,7 @@ int main(int argc, char* argv[])
             QDir(copied).removeRecursively();
             QDir().mkpath(copied);
         },
-        [&] { cpOk = runCp(sources, copied) && cpOk; });
+        [&] { cpOk = runTool(QStringLiteral("cp"), QStringList{QStringLiteral("--")} + sources + QStringList{copied}) && cpOk; });
     QDir(target).removeRecursively();
     if (!cpOk) {
         std::printf("cp failed; no paste comparison\n");
